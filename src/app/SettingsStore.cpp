@@ -1,0 +1,189 @@
+#include "app/SettingsStore.h"
+
+#include "app/TIniValueReader.h"
+#include "platform/TFileChangeWatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QStandardPaths>
+#include <map>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcSettings, "quenvar.app.settings")
+
+namespace {
+
+// The parsed content of one settings file, re-read only when its watch reports a change.
+class TSettingsFileView
+{
+public:
+    explicit TSettingsFileView(const QString &path)
+        : fPath(path)
+        , fWatch(path)
+    {
+    }
+
+    const QHash<QString, TIniValueReader::TValue> &Values()
+    {
+        if (fWatch.Changed())
+            Reload();
+        return fValues;
+    }
+
+    bool Exists()
+    {
+        Values();
+        return fExists;
+    }
+
+private:
+    void Reload()
+    {
+        fWatch.Rearm();
+        QFile file(fPath);
+        fExists = file.exists();
+        if (fExists && file.open(QIODevice::ReadOnly)) {
+            fValues = TIniValueReader::Read(file.readAll());
+        } else {
+            if (fExists)
+                qCWarning(lcSettings) << "cannot read settings file" << fPath << file.errorString();
+            fValues.clear();
+        }
+    }
+
+    QString fPath;
+    TFileChangeWatch fWatch;
+    QHash<QString, TIniValueReader::TValue> fValues;
+    bool fExists = false;
+};
+
+// One view per file for all stores of the run (user-interface thread only).
+TSettingsFileView &ViewOf(const QString &path)
+{
+    static std::map<QString, std::unique_ptr<TSettingsFileView>> views;
+    auto &slot = views[path];
+    if (!slot)
+        slot = std::make_unique<TSettingsFileView>(path);
+    return *slot;
+}
+
+struct TKeyNames
+{
+    QString organization, application;
+};
+
+TKeyNames SplitKey(const QString &key)
+{
+    const QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    // "\Software\Org\App": the last two parts name the file; a shorter path keeps what it has.
+    TKeyNames names;
+    if (parts.size() >= 2) {
+        names.organization = parts.at(parts.size() - 2);
+        names.application = parts.last();
+    } else if (parts.size() == 1) {
+        names.organization = parts.first();
+    }
+    return names;
+}
+
+} // namespace
+
+QString SettingsStore::FilePath(const QString &key)
+{
+    static QHash<QString, QString> paths;
+    auto it = paths.constFind(key);
+    if (it != paths.constEnd())
+        return *it;
+    const TKeyNames names = SplitKey(key);
+    const QString path = QSettings(QSettings::NativeFormat, QSettings::UserScope, names.organization, names.application)
+                             .fileName();
+    paths.insert(key, path);
+    return path;
+}
+
+bool SettingsStore::TryRead(const QString &key, const QString &name, QString *text) const
+{
+    const auto &values = ViewOf(FilePath(key)).Values();
+    const auto it = values.constFind(name);
+    if (it == values.constEnd())
+        return false;
+    if (it->kind == TIniValueReader::TKind::Other)
+        throw ESettingsError("The setting \"" + name.toStdString() + "\" is not a text value.");
+    // A hand-written value with commas reads back as a list in QSettings; it was meant as one text.
+    if (text)
+        *text = it->text;
+    return true;
+}
+
+QString SettingsStore::ReadString(const QString &key, const QString &name, const QString &aDefault) const
+{
+    QString text;
+    if (!TryRead(key, name, &text))
+        return aDefault;
+    return text;
+}
+
+bool ParseDecimalInteger(const QString &text, int *value)
+{
+    bool ok = false;
+    const int parsed = text.toInt(&ok, 10);
+    // toInt accepts surrounding blanks; a decimal integer of the settings does not.
+    if (!ok || text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+        return false;
+    *value = parsed;
+    return true;
+}
+
+int SettingsStore::ReadInteger(const QString &key, const QString &name, int aDefault) const
+{
+    QString text;
+    int value = aDefault;
+    if (TryRead(key, name, &text) && ParseDecimalInteger(text, &value))
+        return value;
+    return aDefault;
+}
+
+bool SettingsStore::ReadBool(const QString &key, const QString &name, bool aDefault) const
+{
+    return ReadInteger(key, name, aDefault ? 1 : 0) != 0;
+}
+
+void SettingsStore::WriteString(const QString &key, const QString &name, const QString &text)
+{
+    const TKeyNames names = SplitKey(key);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, names.organization, names.application);
+    settings.setValue(name, text);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCWarning(lcSettings) << "cannot write setting" << name << "to" << settings.fileName();
+}
+
+void SettingsStore::DeleteValue(const QString &key, const QString &name)
+{
+    if (!KeyExists(key))
+        return;
+    const TKeyNames names = SplitKey(key);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, names.organization, names.application);
+    if (!settings.contains(name))
+        return;
+    settings.remove(name);
+    settings.sync();
+}
+
+bool SettingsStore::KeyExists(const QString &key) const
+{
+    return ViewOf(FilePath(key)).Exists();
+}
+
+bool ParseClassSettingBool(const QString &text, bool aDefault)
+{
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    int value = 0;
+    return ParseDecimalInteger(text, &value) ? value != 0 : aDefault;
+}
