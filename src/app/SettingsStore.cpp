@@ -23,8 +23,7 @@ public:
     explicit TSettingsFileView(const QString &path)
         : fPath(path)
         , fWatch(path)
-    {
-    }
+    {}
 
     const QHash<QString, TIniValueReader::TValue> &Values()
     {
@@ -98,8 +97,8 @@ QString SettingsStore::FilePath(const QString &key)
     if (it != paths.constEnd())
         return *it;
     const TKeyNames names = SplitKey(key);
-    const QString path = QSettings(QSettings::NativeFormat, QSettings::UserScope, names.organization, names.application)
-                             .fileName();
+    const QString path =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, names.organization, names.application).fileName();
     paths.insert(key, path);
     return path;
 }

@@ -9,8 +9,7 @@
 
 TEventLog::TEventLog(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 QString TEventLog::LongTimeFormat()
 {

@@ -28,7 +28,7 @@ void ChopTrailingSpaces(QString &text, qsizetype limit)
 // commas that turn the value into a list.
 bool UnescapeStringList(QByteArrayView str, QString &current, QStringList &list)
 {
-    static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
+    static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
                                       {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     bool isList = false, inQuotes = false, quoted = false;
     qsizetype i = 0;
@@ -110,8 +110,7 @@ QString TIniValueReader::UnescapeKey(QByteArrayView raw)
         const char c = raw[i];
         if (c == '\\') {
             key += QLatin1Char('/');
-        } else if (c == '%' && i + 2 < raw.size() && HexValue(raw[i + 1]) >= 0 &&
-                   HexValue(raw[i + 2]) >= 0) {
+        } else if (c == '%' && i + 2 < raw.size() && HexValue(raw[i + 1]) >= 0 && HexValue(raw[i + 2]) >= 0) {
             key += QChar(char16_t(HexValue(raw[i + 1]) * 16 + HexValue(raw[i + 2])));
             i += 2;
         } else if (c == '%' && i + 5 < raw.size() && raw[i + 1] == 'U' && HexValue(raw[i + 2]) >= 0 &&
