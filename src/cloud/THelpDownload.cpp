@@ -1,0 +1,81 @@
+#include "cloud/THelpDownload.h"
+
+#include "app/SettingsStore.h"
+#include "app/TEventLog.h"
+#include "app/TLanguage.h"
+#include "cloud/TCloudHttpRequest.h"
+#include "cloud/TStatusMonitor.h"
+#include "platform/QuenvarConstants.h"
+#include "platform/TProgramFolder.h"
+#include "platform/TShell.h"
+
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcHelp, "quenvar.cloud.help")
+
+THelpDownload::THelpDownload(SettingsStore *settings, TEventLog *log, TStatusMonitor *status, QObject *parent)
+    : QObject(parent)
+    , DocumentPath(TProgramFolder::SiblingFile(QStringLiteral(".pdf")))
+    , fSettings(settings)
+    , fLog(log)
+    , fStatus(status)
+    , fRequest(new TCloudHttpRequest(status->NetHTTPClientStatus(), this))
+{
+    fRequest->Asynchronous = true;
+    fRequest->ConnectionTimeout = fRequest->ResponseTimeout = 10000;
+    connect(fRequest, &TCloudHttpRequest::RequestCompleted, this, &THelpDownload::NetHTTPRequestHelpRequestCompleted);
+    connect(fRequest, &TCloudHttpRequest::RequestError, this, [this](const QString &text) {
+        Q_EMIT BusyChanged(false);
+        fStatus->NetHTTPRequestStatusRequestError(text);
+    });
+}
+
+void THelpDownload::ActionHelpExecute()
+{
+    Q_EMIT BusyChanged(true);
+    const QString key = QLatin1String(QuenvarConstants::SettingsKey);
+    const QString base = QLatin1String(QuenvarConstants::ServiceBaseAddress);
+    try {
+        fRequest->URL = TLanguage::IsGerman()
+                            ? fSettings->ReadString(key, QStringLiteral("CloudHelpUrlDE"),
+                                                    base + QLatin1String("/DownloadCaHelpFileGerman"))
+                            : fSettings->ReadString(key, QStringLiteral("CloudHelpUrlEN"),
+                                                    base + QLatin1String("/DownloadCaHelpFileEnglish"));
+        fLog->AddLogLine(QStringLiteral(" Help file Download"));
+        fRequest->Execute();
+    } catch (const std::exception &e) {
+        Q_EMIT BusyChanged(false);
+        qCWarning(lcHelp) << "help download could not start:" << e.what();
+        if (ShowErrorBox)
+            ShowErrorBox(QString::fromStdString(e.what()));
+    }
+}
+
+void THelpDownload::NetHTTPRequestHelpRequestCompleted(const THttpResponse &response)
+{
+    const QString downloadError = TLanguage::Pick(QStringLiteral("Error downloading help file."),
+                                                  QStringLiteral("Fehler beim Download der Hilfedatei."));
+    Q_EMIT BusyChanged(false);
+    // Only a successful answer replaces the stored document; an error page is neither stored nor opened.
+    if (response.StatusCode < 200 || response.StatusCode > 299) {
+        fLog->AddLogLine(QStringLiteral(" Help file Download failed: ") + QString::number(response.StatusCode) +
+                         QLatin1Char('=') + response.StatusText);
+        if (ShowErrorBox)
+            ShowErrorBox(downloadError);
+        return;
+    }
+    QByteArray content = response.Content;
+    if (response.ContentLength > 0 && response.ContentLength < content.size())
+        content.truncate(response.ContentLength);
+    QSaveFile file(DocumentPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        qCWarning(lcHelp) << "cannot store the help document at" << DocumentPath << file.errorString();
+        if (ShowErrorBox)
+            ShowErrorBox(downloadError);
+        return;
+    }
+    if (!TShell::Instance().Open(DocumentPath) && ShowErrorBox)
+        ShowErrorBox(TLanguage::Pick(QStringLiteral("Could not open help file."),
+                                     QStringLiteral("Hilfedatei lässt sich nicht öffnen.")));
+}
