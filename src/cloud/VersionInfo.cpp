@@ -3,6 +3,8 @@
 #include "platform/TFixedFileInfo.h"
 #include "platform/TProgramFolder.h"
 
+#include <QStringList>
+
 QString GetFileVersionString(const QString &aFileName)
 {
     const std::optional<TFixedFileInfo> info = ReadFixedFileInfo(aFileName);
@@ -19,4 +21,26 @@ QString ProgramVersionString()
 {
     static const QString version = GetFileVersionString(TProgramFolder::ProgramFilePath());
     return version;
+}
+
+bool IsNewerVersion(const QString &required, const QString &current)
+{
+    const QStringList a = required.split(QLatin1Char('.'));
+    const QStringList b = current.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i) {
+        const QString pa = i < a.size() ? a.at(i) : QStringLiteral("0");
+        const QString pb = i < b.size() ? b.at(i) : QStringLiteral("0");
+        bool okA = false, okB = false;
+        const qulonglong na = pa.toULongLong(&okA);
+        const qulonglong nb = pb.toULongLong(&okB);
+        if (okA && okB) {
+            if (na != nb)
+                return na > nb;
+            continue;
+        }
+        const int text = QString::compare(pa, pb, Qt::CaseSensitive);
+        if (text != 0)
+            return text > 0;
+    }
+    return false;
 }

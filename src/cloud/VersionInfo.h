@@ -8,3 +8,7 @@ QString GetFileVersionString(const QString &aFileName);
 
 // The version text of the running program.
 QString ProgramVersionString();
+
+// Whether a required version is strictly newer than a version text. Dot-separated parts are compared as
+// numbers; a part that is not a number on either side is compared as text, as are missing parts ("0").
+bool IsNewerVersion(const QString &required, const QString &current);

@@ -1,5 +1,8 @@
+#include "cloud/TTrainerSystems.h"
 #include "cloud/UserNames.h"
+#include "cloud/VersionInfo.h"
 
+#include <QSet>
 #include <QTest>
 
 class TestUserNames : public QObject
@@ -12,6 +15,9 @@ private Q_SLOTS:
     void add();
     void md5_data();
     void md5();
+    void newerVersion_data();
+    void newerVersion();
+    void trainerSystems();
 };
 
 void TestUserNames::strip_data()
@@ -88,6 +94,56 @@ void TestUserNames::md5()
     QFETCH(QString, salt);
     QFETCH(QString, expected);
     QCOMPARE(Md5Hex(text, salt), expected);
+}
+
+void TestUserNames::newerVersion_data()
+{
+    QTest::addColumn<QString>("required");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("1.10 is newer than 1.9 as numbers") << "1.10.0.0"
+                                                       << "1.9.0.0" << true;
+    QTest::newRow("1.9 is not newer than 1.10") << "1.9.0.0"
+                                                << "1.10.0.0" << false;
+    QTest::newRow("2.0 prompts 1.9") << "2.0.0.0"
+                                     << "1.9.0.0" << true;
+    QTest::newRow("equal") << "2.4.1.246"
+                           << "2.4.1.246" << false;
+    QTest::newRow("build number") << "2.4.1.1000"
+                                  << "2.4.1.246" << true;
+    QTest::newRow("missing parts count as 0") << "2.4"
+                                              << "2.4.0.0" << false;
+    QTest::newRow("text part compared as text") << "2.4.1.beta"
+                                                << "2.4.1.246" << true;
+    QTest::newRow("own version unknown") << "2.4.1.246"
+                                         << "?" << false;
+}
+
+void TestUserNames::newerVersion()
+{
+    QFETCH(QString, required);
+    QFETCH(QString, current);
+    QFETCH(bool, newer);
+    QCOMPARE(IsNewerVersion(required, current), newer);
+}
+
+void TestUserNames::trainerSystems()
+{
+    const auto trainer = TTrainerSystems::ForRole("Trainer");
+    const auto admin = TTrainerSystems::ForRole("Administrator");
+    QCOMPARE(trainer.size(), 5);
+    QCOMPARE(admin.size(), 10);
+    QVERIFY(TTrainerSystems::ForRole("Student").isEmpty());
+    QVERIFY(TTrainerSystems::ForRole("trainer").isEmpty());
+    int own = 0;
+    QSet<QString> hosts;
+    for (const auto &system : trainer + admin) {
+        QVERIFY(system.Host.endsWith(".example"));
+        hosts.insert(system.Host);
+        own += system.Port == 3389;
+    }
+    QCOMPARE(hosts.size(), 15);
+    QCOMPARE(own, 2);
 }
 
 QTEST_APPLESS_MAIN(TestUserNames)
