@@ -8,4 +8,7 @@ quenvar_add_library(quenvar_cloud
         TExternalMessage.cpp TExternalMessage.h
         TStatusMonitor.cpp TStatusMonitor.h
         THelpDownload.cpp THelpDownload.h
-    LIBS quenvar_cloudcore quenvar_appcore Qt6::Network)
+        TLoginView.h
+        TClassFilter.cpp TClassFilter.h
+        TCloudLogin.cpp TCloudLogin.h
+    LIBS quenvar_cloudcore quenvar_appcore quenvar_model Qt6::Network Qt6::Xml)
