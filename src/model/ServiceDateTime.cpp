@@ -284,9 +284,22 @@ bool ParseFixedDateTime(QStringView aText, TDateTime *aValue)
     return true;
 }
 
+namespace {
+
+// The wall-clock reading of a local day count; invalid outside the years the program deals with.
+QDateTime LocalWallClock(TDateTime aValue)
+{
+    const TDateTime local = UTCToLocal(aValue);
+    if (!std::isfinite(local) || local < FirstDay || local > LastDay)
+        return QDateTime();
+    return DateTimeValue::ToDateTime(local, Qt::UTC);
+}
+
+} // namespace
+
 QString FormatLocalDateTime(TDateTime aValue)
 {
-    const QDateTime local = DateTimeValue::ToDateTime(UTCToLocal(aValue), Qt::UTC);
+    const QDateTime local = LocalWallClock(aValue);
     if (!local.isValid())
         return QString();
     const QLocale locale = QLocale::system();
@@ -296,7 +309,7 @@ QString FormatLocalDateTime(TDateTime aValue)
 
 QString FormatLocalDate(TDateTime aValue)
 {
-    const QDateTime local = DateTimeValue::ToDateTime(UTCToLocal(aValue), Qt::UTC);
+    const QDateTime local = LocalWallClock(aValue);
     if (!local.isValid())
         return QString();
     return QLocale::system().toString(local.date(), QLocale::ShortFormat);
