@@ -53,13 +53,17 @@ inline QDomDocument Load(const QString &aFileName)
 }
 
 // The class element whose "Code" child has that text.
-inline QDomElement FindClass(const QDomDocument &aDocument, const QString &aCode)
+inline QDomElement FindClass(const QDomNode &aNode, const QString &aCode)
 {
-    const QDomNodeList classes = aDocument.elementsByTagNameNS(QStringLiteral("*"), QStringLiteral("CloudAppClassDto"));
-    for (int i = 0; i < classes.size(); ++i) {
-        const QDomElement element = classes.at(i).toElement();
-        if (element.firstChildElement(QStringLiteral("Code")).text() == aCode)
-            return element;
+    for (QDomElement e = aNode.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.localName() == QLatin1String("CloudAppClassDto")) {
+            for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+                if (c.localName() == QLatin1String("Code") && c.text() == aCode)
+                    return e;
+            }
+        } else if (const QDomElement found = FindClass(e, aCode); !found.isNull()) {
+            return found;
+        }
     }
     return QDomElement();
 }
