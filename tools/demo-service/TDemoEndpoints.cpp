@@ -92,7 +92,8 @@ QHttpServerResponse TDemoEndpoints::Feedback(const QHttpServerRequest &request) 
     if (user == nullptr)
         return Challenge();
     const QByteArray type = request.value(QByteArrayLiteral("Content-Type")).trimmed();
-    const QByteArray mediaType = type.left(type.indexOf(';')).trimmed().toLower();
+    const qsizetype semicolon = type.indexOf(';');
+    const QByteArray mediaType = (semicolon < 0 ? type : type.left(semicolon)).trimmed().toLower();
     if (mediaType != "application/xml" && mediaType != "text/xml") {
         Log(QStringLiteral("evaluation of %1 refused: content type \"%2\"").arg(user->Name, QString::fromLatin1(type)));
         return Text(QStringLiteral("The evaluation must be sent as application/xml."),

@@ -1,0 +1,440 @@
+// The demo service over the network, in process on 127.0.0.1 with its test certificate: the login challenge
+// and answer, refused logins, the status, the help documents and the evaluation endpoint.
+#include "TDemoAnswerBuilder.h"
+#include "TDemoFeedbackCheck.h"
+#include "TDemoService.h"
+
+#include "cloud/UserNames.h"
+
+#include <QAuthenticator>
+#include <QDomDocument>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct TAnswer
+{
+    int Status = 0;
+    QNetworkReply::NetworkError Error = QNetworkReply::NoError;
+    QByteArray Body;
+    QByteArray ContentType;
+    int AuthenticationRequests = 0;
+    QString Realm;
+    QString ErrorText;
+};
+
+QString UserHash(const QString &name)
+{
+    return Md5Hex(name.toLower(), QStringLiteral("KWPZCloud"));
+}
+
+} // namespace
+
+class TestDemoService : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void loginChallengesFirst();
+    void login_data();
+    void login();
+    void refusedCredentials_data();
+    void refusedCredentials();
+    void userHashMustBeTheAuthenticatedUser_data();
+    void userHashMustBeTheAuthenticatedUser();
+    void statusMessage();
+    void helpDocuments_data();
+    void helpDocuments();
+    void evaluationStored();
+    void evaluationRefused_data();
+    void evaluationRefused();
+    void untrustedClientRefusesCertificate();
+    void unknownPath();
+    void plainHttp();
+
+private:
+    // One request with a fresh network access manager, so no credentials or connections carry over.
+    TAnswer Fetch(const QByteArray &method, const QString &path, const QString &user = QString(),
+                  const QString &password = QString(), const QByteArray &body = QByteArray(),
+                  const QByteArray &contentType = QByteArray(), bool trustCa = true, const QString &base = QString());
+    QString LoginPath(const QString &hashedName) const;
+    QByteArray FeedbackBody(const QString &enrollmentId) const;
+    QByteArray StoredLines() const;
+
+    QTemporaryDir fDir;
+    TDemoServiceOptions fOptions;
+    std::unique_ptr<TDemoService> fService;
+};
+
+void TestDemoService::initTestCase()
+{
+    QVERIFY(fDir.isValid());
+    fOptions.Port = 0;
+    fOptions.CertDir = fDir.filePath(QStringLiteral("certs"));
+    fOptions.FeedbackStore = fDir.filePath(QStringLiteral("store/feedback.jsonl"));
+    fOptions.StatusMessage = QStringLiteral(u"Wartung \"heute\" – Störung");
+    fOptions.MinVersion = QStringLiteral("9.1.0.0");
+    fOptions.RdpHost = QStringLiteral("127.0.0.1");
+    fOptions.RdpPort = 3399;
+    fService = std::make_unique<TDemoService>(fOptions);
+    QString error;
+    QVERIFY2(fService->Start(&error), qPrintable(error));
+    QVERIFY(fService->Port() != 0);
+    QVERIFY(QFile::exists(fService->CaFile()));
+    QCOMPARE(fService->BaseUrl(), QStringLiteral("https://127.0.0.1:%1").arg(fService->Port()));
+}
+
+void TestDemoService::cleanupTestCase()
+{
+    fService.reset();
+}
+
+TAnswer TestDemoService::Fetch(const QByteArray &method, const QString &path, const QString &user,
+                               const QString &password, const QByteArray &body, const QByteArray &contentType,
+                               bool trustCa, const QString &base)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl((base.isEmpty() ? fService->BaseUrl() : base) + path));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    if (trustCa)
+        tls.addCaCertificates(fService->CaFile());
+    request.setSslConfiguration(tls);
+    if (!contentType.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+
+    TAnswer answer;
+    // Credentials go out once only: a second challenge means they were refused.
+    connect(&manager, &QNetworkAccessManager::authenticationRequired, this,
+            [&](QNetworkReply *, QAuthenticator *authenticator) {
+                ++answer.AuthenticationRequests;
+                answer.Realm = authenticator->realm();
+                if (answer.AuthenticationRequests == 1 && !user.isEmpty()) {
+                    authenticator->setUser(user);
+                    authenticator->setPassword(password);
+                }
+            });
+    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(30000)) {
+        reply->abort();
+        answer.ErrorText = QStringLiteral("time-out");
+    }
+    answer.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.Error = reply->error();
+    if (answer.ErrorText.isEmpty())
+        answer.ErrorText = reply->errorString();
+    answer.Body = reply->readAll();
+    answer.ContentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    delete reply;
+    return answer;
+}
+
+QString TestDemoService::LoginPath(const QString &hashedName) const
+{
+    // Joined as the client joins it, without URL encoding.
+    return QStringLiteral("/api/public/cloudapp?UserName=") + UserHash(hashedName) +
+           QStringLiteral("&Version=2.4.1.246");
+}
+
+QByteArray TestDemoService::FeedbackBody(const QString &enrollmentId) const
+{
+    QString body = QStringLiteral("<QuenuFeedbackResource xmlns:i=\"%1\" xmlns=\"%2\">")
+                       .arg(QLatin1String(TDemoAnswerBuilder::XsiNamespace),
+                            QLatin1String(TDemoAnswerBuilder::DataContractNamespace));
+    for (const QString &name : TDemoFeedbackCheck::MemberNames()) {
+        const QString value = name == QLatin1String("EnrollmentId") ? enrollmentId
+                              : name == QLatin1String("Field66")    ? QStringLiteral(u"Groesse &amp; Tempo, très bien")
+                                                                    : QStringLiteral("1");
+        body += QStringLiteral("<%1>%2</%1>").arg(name, value);
+    }
+    body += QStringLiteral("</QuenuFeedbackResource>");
+    return body.toLatin1(); // the client's single-byte code page
+}
+
+QByteArray TestDemoService::StoredLines() const
+{
+    QFile file(fOptions.FeedbackStore);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void TestDemoService::loginChallengesFirst()
+{
+    const TAnswer answer = Fetch("GET", LoginPath(QStringLiteral("anna.student")));
+    QCOMPARE(answer.Status, 401);
+    QCOMPARE(answer.AuthenticationRequests, 1);
+    QCOMPARE(answer.Realm, QStringLiteral("Quenvar University Cloud"));
+    QVERIFY(!answer.Body.contains("CloudAppDto"));
+}
+
+void TestDemoService::login_data()
+{
+    QTest::addColumn<QString>("typed"); // what the user typed; the hash is of the bare name
+    QTest::addColumn<QString>("sent");  // what the client sends to the challenge
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("trains");
+    QTest::newRow("student with domain added") << "anna.student" << AddUserDomain("anna.student") << "demo-student"
+                                               << "Anna Student"
+                                               << "Student" << false;
+    QTest::newRow("trainer in capitals") << "Tom.Trainer" << AddUserDomain("Tom.Trainer") << "demo-trainer"
+                                         << "Tom Trainer"
+                                         << "Trainer" << true;
+    QTest::newRow("scheduler as domain backslash name")
+        << "CLOUD.QUENVAR.EXAMPLE\\sam.scheduler" << AddUserDomain("CLOUD.QUENVAR.EXAMPLE\\sam.scheduler")
+        << "demo-scheduler"
+        << "Sam Scheduler"
+        << "Scheduler" << false;
+    QTest::newRow("administrator bare") << "ada.admin"
+                                        << "ada.admin"
+                                        << "demo-admin"
+                                        << "Ada Admin"
+                                        << "Administrator" << false;
+}
+
+void TestDemoService::login()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QFETCH(QString, password);
+    QFETCH(QString, displayName);
+    QFETCH(QString, role);
+    QFETCH(bool, trains);
+
+    const TAnswer answer = Fetch("GET", LoginPath(StripUserDomain(typed)), sent, password);
+    QVERIFY2(answer.Status == 200, qPrintable(QString::number(answer.Status) + QLatin1Char(' ') + answer.ErrorText));
+    QCOMPARE(answer.AuthenticationRequests, 1);
+    QVERIFY(answer.ContentType.startsWith("application/xml"));
+
+    QDomDocument document;
+    QString error;
+    QVERIFY2(document.setContent(answer.Body, true, &error), qPrintable(error));
+    const QDomElement root = document.documentElement();
+    QCOMPARE(root.localName(), QStringLiteral("CloudAppDto"));
+    QCOMPARE(root.firstChildElement(QStringLiteral("UserDisplayName")).text(), displayName);
+    QCOMPARE(root.firstChildElement(QStringLiteral("UserRoles")).text(), role);
+    QVERIFY(root.firstChildElement(QStringLiteral("CloudApplicationMinVersion"))
+                .text()
+                .contains(QStringLiteral("MinVersion=9.1.0.0")));
+
+    // The classes relative to now.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList codes;
+    bool runningWithAccounts = false;
+    bool laterThisWeek = false;
+    bool evaluationEndsToday = false;
+    bool trained = false;
+    bool postponed = false;
+    const QDomElement upcoming = root.firstChildElement(QStringLiteral("UpcomingClasses"));
+    for (QDomElement c = upcoming.firstChildElement(QStringLiteral("CloudAppClassDto")); !c.isNull();
+         c = c.nextSiblingElement(QStringLiteral("CloudAppClassDto"))) {
+        auto text = [&c](const char *name) { return c.firstChildElement(QLatin1String(name)).text(); };
+        const QDateTime start = QDateTime::fromString(text("Start"), Qt::ISODate);
+        const QDateTime end = QDateTime::fromString(text("End"), Qt::ISODate);
+        QVERIFY2(start.isValid() && end.isValid(), qPrintable(text("Code")));
+        QCOMPARE(text("Hostname"), QStringLiteral("127.0.0.1"));
+        QCOMPARE(text("Port"), QStringLiteral("3399"));
+        const bool hasAccounts = !c.firstChildElement(QStringLiteral("RemoteUsernames")).firstChildElement().isNull();
+        if (start <= now && now < end && hasAccounts && text("QuenuClassStatusName") != QLatin1String("Postponed"))
+            runningWithAccounts = true;
+        if (start > now && start.toLocalTime().date() <= now.date().addDays(6))
+            laterThisWeek = true;
+        if (text("ClassTypeId") == QLatin1String("3") && end.toLocalTime().date() == now.date())
+            evaluationEndsToday = true;
+        if (text("Trainer") == displayName)
+            trained = true;
+        if (text("QuenuClassStatusName") == QLatin1String("Postponed"))
+            postponed = true;
+        codes << text("Code");
+    }
+    QVERIFY2(runningWithAccounts, qPrintable(codes.join(',')));
+    QVERIFY(laterThisWeek);
+    QVERIFY(evaluationEndsToday);
+    QVERIFY(postponed);
+    QCOMPARE(trained, trains);
+}
+
+void TestDemoService::refusedCredentials_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("wrong password") << "anna.student@cloud.quenvar.example"
+                                    << "demo-trainer";
+    QTest::newRow("password in other case") << "anna.student@cloud.quenvar.example"
+                                            << "DEMO-STUDENT";
+    QTest::newRow("unknown user") << "nobody@cloud.quenvar.example"
+                                  << "demo-student";
+    QTest::newRow("other domain") << "anna.student@other.example"
+                                  << "demo-student";
+    QTest::newRow("other domain with backslash") << "OTHER\\anna.student"
+                                                 << "demo-student";
+}
+
+void TestDemoService::refusedCredentials()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    const TAnswer answer = Fetch("GET", LoginPath(QStringLiteral("anna.student")), user, password);
+    QCOMPARE(answer.Status, 401);
+    QCOMPARE(answer.Error, QNetworkReply::AuthenticationRequiredError);
+    QCOMPARE(answer.AuthenticationRequests, 2); // challenged again after the credentials were sent
+    QVERIFY(!answer.Body.contains("CloudAppDto"));
+}
+
+void TestDemoService::userHashMustBeTheAuthenticatedUser_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("hash of another user") << LoginPath(QStringLiteral("tom.trainer"));
+    QTest::newRow("hash without salt")
+        << QStringLiteral("/api/public/cloudapp?UserName=%1&Version=2.4.1.246").arg(Md5Hex("anna.student", ""));
+    QTest::newRow("hash of the name with domain") << LoginPath(QStringLiteral("anna.student@cloud.quenvar.example"));
+    QTest::newRow("no hash") << QStringLiteral("/api/public/cloudapp?Version=2.4.1.246");
+    QTest::newRow("empty hash") << QStringLiteral("/api/public/cloudapp?UserName=&Version=2.4.1.246");
+}
+
+void TestDemoService::userHashMustBeTheAuthenticatedUser()
+{
+    QFETCH(QString, path);
+    const TAnswer answer =
+        Fetch("GET", path, QStringLiteral("anna.student@cloud.quenvar.example"), QStringLiteral("demo-student"));
+    QCOMPARE(answer.Status, 403);
+    QCOMPARE(answer.AuthenticationRequests, 1);
+    QVERIFY(!answer.Body.contains("CloudAppDto"));
+}
+
+void TestDemoService::statusMessage()
+{
+    const TAnswer answer = Fetch("GET", QStringLiteral("/api/public/externalmessage/"));
+    QCOMPARE(answer.Status, 200);
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(answer.Body, &error);
+    QVERIFY2(json.isObject(), qPrintable(error.errorString()));
+    QCOMPARE(json.object().value(QStringLiteral("externalMessage")).toString(), fOptions.StatusMessage);
+}
+
+void TestDemoService::helpDocuments_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("otherPath");
+    QTest::newRow("english") << "/DownloadCaHelpFileEnglish"
+                             << "/DownloadCaHelpFileGerman";
+    QTest::newRow("german") << "/DownloadCaHelpFileGerman"
+                            << "/DownloadCaHelpFileEnglish";
+}
+
+void TestDemoService::helpDocuments()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, otherPath);
+    const TAnswer answer = Fetch("GET", path);
+    QCOMPARE(answer.Status, 200);
+    QCOMPARE(answer.ContentType, QByteArray("application/pdf"));
+    QVERIFY(answer.Body.startsWith("%PDF-"));
+    QVERIFY(answer.Body.trimmed().endsWith("%%EOF"));
+    QVERIFY(answer.Body.size() > 1000);
+    QVERIFY(answer.Body != Fetch("GET", otherPath).Body); // one document per language
+}
+
+void TestDemoService::evaluationStored()
+{
+    const QByteArray before = StoredLines();
+    const TAnswer answer =
+        Fetch("PUT", QStringLiteral("/api/public/feedback"), QStringLiteral("anna.student@cloud.quenvar.example"),
+              QStringLiteral("demo-student"), FeedbackBody(QStringLiteral("47103")), "application/xml");
+    QVERIFY2(answer.Status == 200, qPrintable(QString::number(answer.Status) + QLatin1Char(' ') + answer.Body));
+    QCOMPARE(answer.AuthenticationRequests, 1);
+
+    const QByteArray after = StoredLines();
+    QVERIFY(after.startsWith(before));
+    const QList<QByteArray> added = after.mid(before.size()).split('\n');
+    QCOMPARE(added.size(), 2); // one line and the empty remainder after its line feed
+    QVERIFY(added.at(1).isEmpty());
+    const QJsonObject record = QJsonDocument::fromJson(added.at(0)).object();
+    QCOMPARE(record.value(QStringLiteral("user")).toString(), QStringLiteral("anna.student"));
+    const QJsonObject members = record.value(QStringLiteral("feedback")).toObject();
+    QCOMPARE(members.size(), 30);
+    QCOMPARE(members.value(QStringLiteral("EnrollmentId")).toString(), QStringLiteral("47103"));
+    QCOMPARE(members.value(QStringLiteral("Field66")).toString(), QStringLiteral(u"Groesse & Tempo, très bien"));
+    QVERIFY(QDateTime::fromString(record.value(QStringLiteral("received")).toString(), Qt::ISODate).isValid());
+}
+
+void TestDemoService::evaluationRefused_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<int>("status");
+    const QString anna = QStringLiteral("anna.student");
+    const QString pass = QStringLiteral("demo-student");
+    QTest::newRow("no credentials") << QString() << QString() << FeedbackBody("47103") << QByteArray("application/xml")
+                                    << 401;
+    QTest::newRow("wrong password") << anna << "demo-admin" << FeedbackBody("47103") << QByteArray("application/xml")
+                                    << 401;
+    QTest::newRow("enrolment of another user")
+        << anna << pass << FeedbackBody("47203") << QByteArray("application/xml") << 400;
+    QTest::newRow("not XML") << anna << pass << QByteArray("EnrollmentId=47103\r\nField11=3\r\n")
+                             << QByteArray("application/xml") << 400;
+    QTest::newRow("sent as form") << anna << pass << FeedbackBody("47103")
+                                  << QByteArray("application/x-www-form-urlencoded") << 415;
+}
+
+void TestDemoService::evaluationRefused()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
+    QFETCH(int, status);
+    const QByteArray before = StoredLines();
+    const TAnswer answer = Fetch("PUT", QStringLiteral("/api/public/feedback"), user, password, body, contentType);
+    QCOMPARE(answer.Status, status);
+    QCOMPARE(StoredLines(), before);
+}
+
+void TestDemoService::untrustedClientRefusesCertificate()
+{
+    const TAnswer answer = Fetch("GET", QStringLiteral("/api/public/externalmessage/"), QString(), QString(),
+                                 QByteArray(), QByteArray(), false);
+    QCOMPARE(answer.Error, QNetworkReply::SslHandshakeFailedError);
+    QCOMPARE(answer.Status, 0);
+}
+
+void TestDemoService::unknownPath()
+{
+    QCOMPARE(Fetch("GET", QStringLiteral("/api/public/nothing")).Status, 404);
+    QCOMPARE(Fetch("POST", QStringLiteral("/api/public/externalmessage/")).Status, 404);
+}
+
+void TestDemoService::plainHttp()
+{
+    TDemoServiceOptions options = fOptions;
+    options.PlainHttp = true;
+    options.StatusCode = 503;
+    options.StatusMessage = QStringLiteral("Maintenance");
+    TDemoService plain(options);
+    QString error;
+    QVERIFY2(plain.Start(&error), qPrintable(error));
+    QVERIFY(plain.BaseUrl().startsWith(QLatin1String("http://127.0.0.1:")));
+    QVERIFY(plain.CaFile().isEmpty());
+    const TAnswer answer = Fetch("GET", QStringLiteral("/api/public/externalmessage/"), QString(), QString(),
+                                 QByteArray(), QByteArray(), false, plain.BaseUrl());
+    QCOMPARE(answer.Status, 503);
+    QCOMPARE(QJsonDocument::fromJson(answer.Body).object().value(QStringLiteral("externalMessage")).toString(),
+             QStringLiteral("Maintenance"));
+}
+
+QTEST_MAIN(TestDemoService)
+#include "tst_DemoService.moc"
