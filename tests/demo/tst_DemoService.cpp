@@ -3,38 +3,21 @@
 #include "TDemoAnswerBuilder.h"
 #include "TDemoFeedbackCheck.h"
 #include "TDemoService.h"
+#include "TDemoTestClient.h"
 
 #include "cloud/UserNames.h"
 
-#include <QAuthenticator>
 #include <QDomDocument>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSignalSpy>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct TAnswer
-{
-    int Status = 0;
-    QNetworkReply::NetworkError Error = QNetworkReply::NoError;
-    QByteArray Body;
-    QByteArray ContentType;
-    int AuthenticationRequests = 0;
-    QString Realm;
-    QString ErrorText;
-};
-
-QString UserHash(const QString &name)
-{
-    return Md5Hex(name.toLower(), QStringLiteral("KWPZCloud"));
-}
+using TAnswer = TDemoTestClient::TAnswer;
 
 } // namespace
 
@@ -62,12 +45,9 @@ private Q_SLOTS:
     void plainHttp();
 
 private:
-    // One request with a fresh network access manager, so no credentials or connections carry over.
     TAnswer Fetch(const QByteArray &method, const QString &path, const QString &user = QString(),
                   const QString &password = QString(), const QByteArray &body = QByteArray(),
-                  const QByteArray &contentType = QByteArray(), bool trustCa = true, const QString &base = QString());
-    QString LoginPath(const QString &hashedName) const;
-    QByteArray FeedbackBody(const QString &enrollmentId) const;
+                  const QByteArray &contentType = QByteArray()) const;
     QByteArray StoredLines() const;
 
     QTemporaryDir fDir;
@@ -99,66 +79,10 @@ void TestDemoService::cleanupTestCase()
 }
 
 TAnswer TestDemoService::Fetch(const QByteArray &method, const QString &path, const QString &user,
-                               const QString &password, const QByteArray &body, const QByteArray &contentType,
-                               bool trustCa, const QString &base)
+                               const QString &password, const QByteArray &body, const QByteArray &contentType) const
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl((base.isEmpty() ? fService->BaseUrl() : base) + path));
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setProtocol(QSsl::TlsV1_2OrLater);
-    if (trustCa)
-        tls.addCaCertificates(fService->CaFile());
-    request.setSslConfiguration(tls);
-    if (!contentType.isEmpty())
-        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-
-    TAnswer answer;
-    // Credentials go out once only: a second challenge means they were refused.
-    connect(&manager, &QNetworkAccessManager::authenticationRequired, this,
-            [&](QNetworkReply *, QAuthenticator *authenticator) {
-                ++answer.AuthenticationRequests;
-                answer.Realm = authenticator->realm();
-                if (answer.AuthenticationRequests == 1 && !user.isEmpty()) {
-                    authenticator->setUser(user);
-                    authenticator->setPassword(password);
-                }
-            });
-    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
-    QSignalSpy finished(reply, &QNetworkReply::finished);
-    if (!reply->isFinished() && !finished.wait(30000)) {
-        reply->abort();
-        answer.ErrorText = QStringLiteral("time-out");
-    }
-    answer.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    answer.Error = reply->error();
-    if (answer.ErrorText.isEmpty())
-        answer.ErrorText = reply->errorString();
-    answer.Body = reply->readAll();
-    answer.ContentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    delete reply;
-    return answer;
-}
-
-QString TestDemoService::LoginPath(const QString &hashedName) const
-{
-    // Joined as the client joins it, without URL encoding.
-    return QStringLiteral("/api/public/cloudapp?UserName=") + UserHash(hashedName) +
-           QStringLiteral("&Version=2.4.1.246");
-}
-
-QByteArray TestDemoService::FeedbackBody(const QString &enrollmentId) const
-{
-    QString body = QStringLiteral("<QuenuFeedbackResource xmlns:i=\"%1\" xmlns=\"%2\">")
-                       .arg(QLatin1String(TDemoAnswerBuilder::XsiNamespace),
-                            QLatin1String(TDemoAnswerBuilder::DataContractNamespace));
-    for (const QString &name : TDemoFeedbackCheck::MemberNames()) {
-        const QString value = name == QLatin1String("EnrollmentId") ? enrollmentId
-                              : name == QLatin1String("Field66")    ? QStringLiteral(u"Groesse &amp; Tempo, très bien")
-                                                                    : QStringLiteral("1");
-        body += QStringLiteral("<%1>%2</%1>").arg(name, value);
-    }
-    body += QStringLiteral("</QuenuFeedbackResource>");
-    return body.toLatin1(); // the client's single-byte code page
+    return TDemoTestClient(fService->BaseUrl(), fService->CaFile())
+        .Fetch(method, path, user, password, body, contentType);
 }
 
 QByteArray TestDemoService::StoredLines() const
@@ -171,7 +95,7 @@ QByteArray TestDemoService::StoredLines() const
 
 void TestDemoService::loginChallengesFirst()
 {
-    const TAnswer answer = Fetch("GET", LoginPath(QStringLiteral("anna.student")));
+    const TAnswer answer = Fetch("GET", TDemoTestClient::LoginPath(QStringLiteral("anna.student")));
     QCOMPARE(answer.Status, 401);
     QCOMPARE(answer.AuthenticationRequests, 1);
     QCOMPARE(answer.Realm, QStringLiteral("Quenvar University Cloud"));
@@ -213,7 +137,7 @@ void TestDemoService::login()
     QFETCH(QString, role);
     QFETCH(bool, trains);
 
-    const TAnswer answer = Fetch("GET", LoginPath(StripUserDomain(typed)), sent, password);
+    const TAnswer answer = Fetch("GET", TDemoTestClient::LoginPath(StripUserDomain(typed)), sent, password);
     QVERIFY2(answer.Status == 200, qPrintable(QString::number(answer.Status) + QLatin1Char(' ') + answer.ErrorText));
     QCOMPARE(answer.AuthenticationRequests, 1);
     QVERIFY(answer.ContentType.startsWith("application/xml"));
@@ -286,7 +210,7 @@ void TestDemoService::refusedCredentials()
 {
     QFETCH(QString, user);
     QFETCH(QString, password);
-    const TAnswer answer = Fetch("GET", LoginPath(QStringLiteral("anna.student")), user, password);
+    const TAnswer answer = Fetch("GET", TDemoTestClient::LoginPath(QStringLiteral("anna.student")), user, password);
     QCOMPARE(answer.Status, 401);
     QCOMPARE(answer.Error, QNetworkReply::AuthenticationRequiredError);
     QCOMPARE(answer.AuthenticationRequests, 2); // challenged again after the credentials were sent
@@ -296,10 +220,11 @@ void TestDemoService::refusedCredentials()
 void TestDemoService::userHashMustBeTheAuthenticatedUser_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("hash of another user") << LoginPath(QStringLiteral("tom.trainer"));
+    QTest::newRow("hash of another user") << TDemoTestClient::LoginPath(QStringLiteral("tom.trainer"));
     QTest::newRow("hash without salt")
         << QStringLiteral("/api/public/cloudapp?UserName=%1&Version=2.4.1.246").arg(Md5Hex("anna.student", ""));
-    QTest::newRow("hash of the name with domain") << LoginPath(QStringLiteral("anna.student@cloud.quenvar.example"));
+    QTest::newRow("hash of the name with domain")
+        << TDemoTestClient::LoginPath(QStringLiteral("anna.student@cloud.quenvar.example"));
     QTest::newRow("no hash") << QStringLiteral("/api/public/cloudapp?Version=2.4.1.246");
     QTest::newRow("empty hash") << QStringLiteral("/api/public/cloudapp?UserName=&Version=2.4.1.246");
 }
@@ -350,9 +275,9 @@ void TestDemoService::helpDocuments()
 void TestDemoService::evaluationStored()
 {
     const QByteArray before = StoredLines();
-    const TAnswer answer =
-        Fetch("PUT", QStringLiteral("/api/public/feedback"), QStringLiteral("anna.student@cloud.quenvar.example"),
-              QStringLiteral("demo-student"), FeedbackBody(QStringLiteral("47103")), "application/xml");
+    const TAnswer answer = Fetch("PUT", QStringLiteral("/api/public/feedback"),
+                                 QStringLiteral("anna.student@cloud.quenvar.example"), QStringLiteral("demo-student"),
+                                 TDemoTestClient::FeedbackBody(QStringLiteral("47103")), "application/xml");
     QVERIFY2(answer.Status == 200, qPrintable(QString::number(answer.Status) + QLatin1Char(' ') + answer.Body));
     QCOMPARE(answer.AuthenticationRequests, 1);
 
@@ -379,15 +304,15 @@ void TestDemoService::evaluationRefused_data()
     QTest::addColumn<int>("status");
     const QString anna = QStringLiteral("anna.student");
     const QString pass = QStringLiteral("demo-student");
-    QTest::newRow("no credentials") << QString() << QString() << FeedbackBody("47103") << QByteArray("application/xml")
-                                    << 401;
-    QTest::newRow("wrong password") << anna << "demo-admin" << FeedbackBody("47103") << QByteArray("application/xml")
-                                    << 401;
+    QTest::newRow("no credentials") << QString() << QString() << TDemoTestClient::FeedbackBody("47103")
+                                    << QByteArray("application/xml") << 401;
+    QTest::newRow("wrong password") << anna << "demo-admin" << TDemoTestClient::FeedbackBody("47103")
+                                    << QByteArray("application/xml") << 401;
     QTest::newRow("enrolment of another user")
-        << anna << pass << FeedbackBody("47203") << QByteArray("application/xml") << 400;
+        << anna << pass << TDemoTestClient::FeedbackBody("47203") << QByteArray("application/xml") << 400;
     QTest::newRow("not XML") << anna << pass << QByteArray("EnrollmentId=47103\r\nField11=3\r\n")
                              << QByteArray("application/xml") << 400;
-    QTest::newRow("sent as form") << anna << pass << FeedbackBody("47103")
+    QTest::newRow("sent as form") << anna << pass << TDemoTestClient::FeedbackBody("47103")
                                   << QByteArray("application/x-www-form-urlencoded") << 415;
 }
 
@@ -406,8 +331,8 @@ void TestDemoService::evaluationRefused()
 
 void TestDemoService::untrustedClientRefusesCertificate()
 {
-    const TAnswer answer = Fetch("GET", QStringLiteral("/api/public/externalmessage/"), QString(), QString(),
-                                 QByteArray(), QByteArray(), false);
+    const TAnswer answer =
+        TDemoTestClient(fService->BaseUrl(), QString()).Fetch("GET", QStringLiteral("/api/public/externalmessage/"));
     QCOMPARE(answer.Error, QNetworkReply::SslHandshakeFailedError);
     QCOMPARE(answer.Status, 0);
 }
@@ -429,8 +354,8 @@ void TestDemoService::plainHttp()
     QVERIFY2(plain.Start(&error), qPrintable(error));
     QVERIFY(plain.BaseUrl().startsWith(QLatin1String("http://127.0.0.1:")));
     QVERIFY(plain.CaFile().isEmpty());
-    const TAnswer answer = Fetch("GET", QStringLiteral("/api/public/externalmessage/"), QString(), QString(),
-                                 QByteArray(), QByteArray(), false, plain.BaseUrl());
+    const TAnswer answer =
+        TDemoTestClient(plain.BaseUrl(), QString()).Fetch("GET", QStringLiteral("/api/public/externalmessage/"));
     QCOMPARE(answer.Status, 503);
     QCOMPARE(QJsonDocument::fromJson(answer.Body).object().value(QStringLiteral("externalMessage")).toString(),
              QStringLiteral("Maintenance"));
