@@ -38,7 +38,9 @@ bool TDemoServiceOptions::Parse(const QStringList &arguments, QString *error)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Local stand-in for the Quenvar University Cloud web service (127.0.0.1 only)."));
+        QStringLiteral("Local stand-in for the Quenvar University Cloud web service (127.0.0.1 only).\n"
+                       "An empty service parameter (--duration, --gateway-intern, --html5-url, --min-version) is "
+                       "left out of the login answer; an empty message is sent as nil."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
                                   QStringLiteral("port"), QString::number(Port));
