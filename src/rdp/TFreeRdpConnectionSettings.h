@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TRdpAdvancedSettings.h"
+#include "TRdpTransportSettings.h"
+
+#include <QString>
+
+// Everything one FreeRDP connection is made from: the control's members at the moment of Connect.
+struct TFreeRdpConnectionSettings
+{
+    QString Server;
+    QString Domain;
+    QString UserName;
+    int DesktopWidth = 1024;
+    int DesktopHeight = 768;
+    TRdpTransportSettings Transport;
+    TRdpAdvancedSettings Advanced;
+    // FreeRDP's configuration folder (known hosts, caches); empty for its default below $XDG_CONFIG_HOME.
+    QString ConfigPath;
+    // Windows keyboard layout identifier, e.g. 0x00000407 for German.
+    quint32 KeyboardLayout = 0x00000409;
+    bool GraphicsPipeline = true;
+};
