@@ -2,73 +2,77 @@
 
 namespace {
 
-bool IsBlank(QChar c)
+bool IsBlank(char16_t c)
 {
-    return c.unicode() >= 1 && c.unicode() <= 32;
+    return c >= 1 && c <= 32;
 }
 
-// Reads a quoted item starting at the opening quote; at returns after the closing quote (or at the end
-// when the quote is never closed, in which case the rest of the text is the item).
-QString ReadQuoted(QStringView text, qsizetype &at)
+// The value of an item if its name (the part before its first "=") is aName; a null string otherwise.
+QString ValueIfNamed(QStringView aItem, QStringView aName)
 {
-    QString item;
-    ++at;
-    while (at < text.size()) {
-        const QChar c = text.at(at);
-        if (c == QLatin1Char('"')) {
-            if (at + 1 < text.size() && text.at(at + 1) == QLatin1Char('"')) {
-                item += c;
-                at += 2;
-                continue;
-            }
-            ++at;
-            return item;
-        }
-        item += c;
-        ++at;
-    }
-    return item;
-}
-
-// The value of an item that has aName before its first "="; a null string when it has another name.
-QString ValueIfNamed(QStringView item, QStringView aName)
-{
-    const qsizetype eq = item.indexOf(QLatin1Char('='));
-    if (eq < 0 || item.first(eq).compare(aName, Qt::CaseInsensitive) != 0)
+    // Letter case aside, equal names have equal lengths: one code unit folds to one code unit.
+    if (aItem.size() <= aName.size() || aItem.at(aName.size()) != QLatin1Char('='))
         return QString();
-    return item.sliced(eq + 1).isEmpty() ? QString(QLatin1String("")) : item.sliced(eq + 1).toString();
+    const QStringView name = aItem.first(aName.size());
+    if (name.contains(QLatin1Char('=')) || name.compare(aName, Qt::CaseInsensitive) != 0)
+        return QString();
+    const QStringView value = aItem.sliced(aName.size() + 1);
+    return value.isEmpty() ? QString(QLatin1String("")) : value.toString();
 }
 
 } // namespace
 
 QString GetCommaTextValue(QStringView aName, QStringView aText)
 {
-    // A NUL ends the text, as it ends the character string the list is read from.
-    const qsizetype nul = aText.indexOf(QChar(0));
-    const QStringView text = nul >= 0 ? aText.first(nul) : aText;
+    const char16_t *const begin = aText.utf16();
+    const char16_t *const end = begin + aText.size();
 
-    qsizetype at = 0;
-    while (at < text.size() && IsBlank(text.at(at)))
-        ++at;
-    while (at < text.size()) {
+    const char16_t *p = begin;
+    while (p != end && IsBlank(*p))
+        ++p;
+    while (p != end) {
         QString value;
-        if (text.at(at) == QLatin1Char('"')) {
-            value = ValueIfNamed(ReadQuoted(text, at), aName);
+        if (*p == u'"') {
+            // Runs to the closing quote (or the end when it is never closed); a doubled quote stands for one.
+            const char16_t *const start = ++p;
+            bool doubled = false;
+            const char16_t *close = end;
+            while (p != end) {
+                if (*p == u'"') {
+                    if (p + 1 != end && p[1] == u'"') {
+                        doubled = true;
+                        p += 2;
+                        continue;
+                    }
+                    close = p++;
+                    break;
+                }
+                ++p;
+            }
+            const QStringView item(start, close - start);
+            if (doubled) {
+                QString unquoted = item.toString();
+                unquoted.replace(QLatin1String("\"\""), QLatin1String("\""));
+                value = ValueIfNamed(unquoted, aName);
+            } else {
+                value = ValueIfNamed(item, aName);
+            }
         } else {
-            const qsizetype start = at;
-            while (at < text.size() && !IsBlank(text.at(at)) && text.at(at) != QLatin1Char(','))
-                ++at;
-            value = ValueIfNamed(text.sliced(start, at - start), aName);
+            // Outside quotes, blanks and control characters end an item as a comma does.
+            const char16_t *const start = p;
+            while (p != end && !IsBlank(*p) && *p != u',')
+                ++p;
+            value = ValueIfNamed(QStringView(start, p - start), aName);
         }
         if (!value.isNull())
             return value;
-        while (at < text.size() && IsBlank(text.at(at)))
-            ++at;
-        if (at < text.size() && text.at(at) == QLatin1Char(',')) {
+        while (p != end && IsBlank(*p))
+            ++p;
+        if (p != end && *p == u',') {
             // A comma at the very end adds one empty item, which has no name to match.
             do
-                ++at;
-            while (at < text.size() && IsBlank(text.at(at)));
+                ++p;
+            while (p != end && IsBlank(*p));
         }
     }
     return QString();

@@ -183,6 +183,11 @@ TDateTime UTCToLocal(TDateTime aValue)
     tzset();
     // The offsets in force a day either side cover both sides of a change near t.
     const TLocalOffset candidates[2] = {LocalOffsetAt(t - SecondsPerDay), LocalOffsetAt(t + SecondsPerDay)};
+    if (candidates[0].valid && candidates[1].valid && candidates[0].seconds == candidates[1].seconds &&
+        candidates[0].daylight == candidates[1].daylight) {
+        // No change near t (zones change at most once within two days): that offset applies.
+        return aValue + double(candidates[0].seconds / 60) / 1440.0;
+    }
     const TLocalOffset *found[2] = {nullptr, nullptr};
     int count = 0;
     for (const TLocalOffset &candidate : candidates) {
@@ -286,6 +291,25 @@ bool ParseFixedDateTime(QStringView aText, TDateTime *aValue)
 
 namespace {
 
+// The user's short formats. The system locale is read once per run, as the toolkit reads it.
+const QLocale &SystemLocale()
+{
+    static const QLocale locale = QLocale::system();
+    return locale;
+}
+
+const QString &ShortDateFormat()
+{
+    static const QString format = SystemLocale().dateFormat(QLocale::ShortFormat);
+    return format;
+}
+
+const QString &ShortTimeFormat()
+{
+    static const QString format = SystemLocale().timeFormat(QLocale::ShortFormat);
+    return format;
+}
+
 // The wall-clock reading of a local day count; invalid outside the years the program deals with.
 QDateTime LocalWallClock(TDateTime aValue)
 {
@@ -302,9 +326,8 @@ QString FormatLocalDateTime(TDateTime aValue)
     const QDateTime local = LocalWallClock(aValue);
     if (!local.isValid())
         return QString();
-    const QLocale locale = QLocale::system();
-    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(local.time(), QLocale::ShortFormat);
+    return SystemLocale().toString(local.date(), ShortDateFormat()) + QLatin1Char(' ') +
+           SystemLocale().toString(local.time(), ShortTimeFormat());
 }
 
 QString FormatLocalDate(TDateTime aValue)
@@ -312,5 +335,5 @@ QString FormatLocalDate(TDateTime aValue)
     const QDateTime local = LocalWallClock(aValue);
     if (!local.isValid())
         return QString();
-    return QLocale::system().toString(local.date(), QLocale::ShortFormat);
+    return SystemLocale().toString(local.date(), ShortDateFormat());
 }

@@ -64,6 +64,9 @@ bool IsNil(const QDomElement &aElement)
 // Texts the service sends for "no trainer" and other missing values.
 bool MeansNone(const QString &aText)
 {
+    const qsizetype n = aText.size();
+    if (n != 7 && n != 9 && n != 10)
+        return false;
     return aText.compare(QLatin1String("not set"), Qt::CaseInsensitive) == 0 ||
            aText.compare(QLatin1String("notrainer"), Qt::CaseInsensitive) == 0 ||
            aText.compare(QLatin1String("no trainer"), Qt::CaseInsensitive) == 0;
@@ -86,11 +89,8 @@ tQuenuClass::tQuenuClass(const QDomElement &aXMLNode)
 {
     // The element never changes while the record lives, so its children are found by name once; their
     // contents are still read at every lookup.
-    for (QDomElement child = fXMLNode.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QString name = NameOf(child);
-        if (!fChildren.contains(name))
-            fChildren.insert(name, child);
-    }
+    for (QDomElement child = fXMLNode.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        fChildren.append(TChild{NameOf(child), child});
     InitFromXML();
 }
 
@@ -107,14 +107,6 @@ void tQuenuClass::InitFromXML()
     fAlwaysConnect = false;
     fFeedBackData.clear();
 
-    auto readField = [](const QDomElement &account, const QString &name, QString *text) {
-        for (QDomElement e = account.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            if (NameOf(e) == name)
-                return ReadText(e, text);
-        }
-        return false;
-    };
-
     QStringList users;
     for (QDomElement list = fXMLNode.firstChildElement(); !list.isNull(); list = list.nextSiblingElement()) {
         if (NameOf(list) != Names::RemoteUsernames)
@@ -123,12 +115,22 @@ void tQuenuClass::InitFromXML()
              account = account.nextSiblingElement()) {
             if (NameOf(account) != Names::RemoteUsername)
                 continue;
+            // The first child of each name counts.
+            QDomElement fields[4];
+            const QString *const names[4] = {&Names::Username, &Names::Password, &Names::Port, &Names::Logonname};
+            for (QDomElement e = account.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                const QString name = NameOf(e);
+                for (int k = 0; k < 4; ++k) {
+                    if (fields[k].isNull() && name == *names[k])
+                        fields[k] = e;
+                }
+            }
             QString user, password, port, logon;
-            if (!readField(account, Names::Username, &user))
+            if (!ReadText(fields[0], &user))
                 continue;
-            readField(account, Names::Password, &password);
-            readField(account, Names::Port, &port);
-            readField(account, Names::Logonname, &logon);
+            ReadText(fields[1], &password);
+            ReadText(fields[2], &port);
+            ReadText(fields[3], &logon);
             int portNumber = 0;
             if (ParseDecimalInteger(port, &portNumber) && portNumber > 0)
                 fDenyConnectOnly = true;
@@ -151,25 +153,35 @@ void tQuenuClass::InitFromXML()
     }
 }
 
-QDomElement tQuenuClass::Child(const QString &aName) const
+const QDomElement *tQuenuClass::Child(const QString &aName) const
 {
-    return fChildren.value(aName);
+    // A class has a few dozen children; comparing names (length first) beats hashing them.
+    for (const TChild &child : fChildren) {
+        if (child.name == aName)
+            return &child.element;
+    }
+    return nullptr;
 }
 
 bool tQuenuClass::ReadText(const QDomElement &aElement, QString *aText)
 {
-    if (aElement.isNull() || IsNil(aElement))
+    if (aElement.isNull())
         return false;
+    // One text node and nothing else: the first child is the last one.
     const QDomNode content = aElement.firstChild();
-    if (content.isNull() || !content.isText() || !content.nextSibling().isNull())
+    if (content.isNull() || !content.isText() || content != aElement.lastChild())
         return false;
-    *aText = content.toText().data();
+    // A nil element normally has no content at all; one that has is still nil.
+    if (IsNil(aElement))
+        return false;
+    *aText = content.nodeValue();
     return !aText->isEmpty();
 }
 
 bool tQuenuClass::ReadChild(const QString &aName, QString *aText) const
 {
-    return ReadText(Child(aName), aText);
+    const QDomElement *child = Child(aName);
+    return child && ReadText(*child, aText);
 }
 
 QString tQuenuClass::ElementText(const QString &aName) const

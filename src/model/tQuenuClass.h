@@ -5,7 +5,6 @@
 #include "platform/TDateTimeValue.h"
 
 #include <QDomElement>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -98,7 +97,7 @@ public:
 private:
     void InitFromXML();
     // The first child element of that name; null when there is none.
-    QDomElement Child(const QString &aName) const;
+    const QDomElement *Child(const QString &aName) const;
     // The text of the first child of that name; false when it is absent, empty, nil or not one text.
     bool ReadChild(const QString &aName, QString *aText) const;
     static bool ReadText(const QDomElement &aElement, QString *aText);
@@ -106,7 +105,13 @@ private:
     QString ElementText(const QString &aName) const;
 
     QDomElement fXMLNode;
-    QHash<QString, QDomElement> fChildren;
+    // The element's children in document order, found by name at each lookup (the first of a name wins).
+    struct TChild
+    {
+        QString name;
+        QDomElement element;
+    };
+    QList<TChild> fChildren;
     QStringList fSystemUsers;
     QList<int> fSystemUserPositions;
     QStringList fSystemPasswords;
