@@ -92,7 +92,7 @@ TButtonRect DrawButton(QPainter &aCanvas, const TCardFont &aFont, int aLeft, int
 
 TCardListLook TCardListLook::FromPalette(const QPalette &aPalette, const QFont &aFont)
 {
-    return TCardListLook{aPalette.color(QPalette::Base), aPalette.color(QPalette::Light), aFont};
+    return TCardListLook{aPalette.color(QPalette::Base), aPalette.color(QPalette::Midlight), aFont};
 }
 
 int TClassCard::PictureRight(const QRect &aRect)

@@ -20,7 +20,7 @@ struct TCardListLook
     QColor Light3D; // the system's 3-D light colour: background of the selected entry of the focused list
     QFont Font;     // the list's font; the card keeps its family and sets size and weight
 
-    // Color from the palette's Base role, Light3D from its Light role.
+    // Color from the palette's Base role, Light3D from its Midlight role (the 3-D light colour on Windows).
     static TCardListLook FromPalette(const QPalette &aPalette, const QFont &aFont);
 };
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QPainter;
 class TClassImages;
 class TClassListBox;
@@ -27,6 +29,10 @@ class tQuenuClass
 public:
     // CreateFromXML: keeps the element and loads the accounts.
     explicit tQuenuClass(const QDomElement &aXMLNode);
+    static std::unique_ptr<tQuenuClass> CreateFromXML(const QDomElement &aXMLNode)
+    {
+        return std::make_unique<tQuenuClass>(aXMLNode);
+    }
     ~tQuenuClass();
     tQuenuClass(const tQuenuClass &) = delete;
     tQuenuClass &operator=(const tQuenuClass &) = delete;
