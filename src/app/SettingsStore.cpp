@@ -90,6 +90,21 @@ TKeyNames SplitKey(const QString &key)
 
 } // namespace
 
+namespace {
+// Every lookup of a run names the same key: remember the last one's view instead of hashing the key and
+// its file path on each read.
+TSettingsFileView &ViewOfKey(const QString &key)
+{
+    static QString lastKey;
+    static TSettingsFileView *lastView = nullptr;
+    if (!lastView || key != lastKey) {
+        lastView = &ViewOf(SettingsStore::FilePath(key));
+        lastKey = key;
+    }
+    return *lastView;
+}
+} // namespace
+
 QString SettingsStore::FilePath(const QString &key)
 {
     static QHash<QString, QString> paths;
@@ -105,7 +120,7 @@ QString SettingsStore::FilePath(const QString &key)
 
 bool SettingsStore::TryRead(const QString &key, const QString &name, QString *text) const
 {
-    const auto &values = ViewOf(FilePath(key)).Values();
+    const auto &values = ViewOfKey(key).Values();
     const auto it = values.constFind(name);
     if (it == values.constEnd())
         return false;
@@ -174,7 +189,7 @@ void SettingsStore::DeleteValue(const QString &key, const QString &name)
 
 bool SettingsStore::KeyExists(const QString &key) const
 {
-    return ViewOf(FilePath(key)).Exists();
+    return ViewOfKey(key).Exists();
 }
 
 bool ParseClassSettingBool(const QString &text, bool aDefault)
