@@ -34,6 +34,7 @@ TFreeRdpControl::TFreeRdpControl(QWidget *parent)
 {
     View()->SetInputSink(this);
     fConnectTimer.setSingleShot(true);
+    fConnectTimer.setTimerType(Qt::PreciseTimer);
     connect(&fConnectTimer, &QTimer::timeout, this, &TFreeRdpControl::ConnectTimedOut);
     fAbortGuard.setSingleShot(true);
     fAbortGuard.setInterval(AbortGraceMs);
@@ -86,6 +87,7 @@ int TFreeRdpControl::StartConnection()
     c.Transport = TransportSettings();
     c.Advanced = AdvancedSettings();
     c.KeyboardLayout = TUserLanguage::GetUserDefaultLangID();
+    c.GraphicsPipeline = fGraphicsPipeline;
     fPublicConfig.reset();
     if (c.Advanced.PublicMode) {
         // Public mode leaves nothing behind: FreeRDP's known hosts and caches go to a folder removed afterwards.

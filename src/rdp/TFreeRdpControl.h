@@ -36,6 +36,8 @@ public:
     QSize RemoteDesktopSize() const;
     // whether the server offers resizing through the display-control channel,
     bool HasDisplayControl() const;
+    // the graphics pipeline (on by default; off leaves the server to the older bitmap updates),
+    void SetGraphicsPipeline(bool on) { fGraphicsPipeline = on; }
     // milliseconds from Connect to the first painted frame (-1 before it).
     qint64 FirstFrameMs() const { return fFirstFrameMs; }
 
@@ -83,6 +85,7 @@ private:
     int fPendingLayout[7] = {};
     bool fLayoutPending = false;
     int fAbortReason = 0;
+    bool fGraphicsPipeline = true;
     int fConnectTimeLeftMs = 0;
     bool fDisplayControl = false;
     bool fConnected = false;

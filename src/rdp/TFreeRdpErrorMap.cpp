@@ -3,7 +3,6 @@
 #include "TRdpDisconnectReasons.h"
 
 #include <freerdp/error.h>
-#include <freerdp/freerdp.h>
 
 using namespace TRdpDisconnectReasons;
 
@@ -48,7 +47,7 @@ constexpr TConnectError ConnectErrors[] = {
     {ERRCONNECT_NO_OR_MISSING_CREDENTIALS, LogonFailed},
 };
 
-// Errors that, through a gateway and before the server answered, mean the gateway did not let us through:
+// Errors that, through a gateway and before the connection was up, mean the gateway did not let us through:
 // FreeRDP reports a refusing gateway only as a failed negotiation or transport.
 bool IsGatewayStageError(quint32 code)
 {
@@ -119,6 +118,8 @@ int Reason(const TFreeRdpOutcome &o)
         return InternalSecurityError;
     if (o.CredentialsMissing)
         return LogonFailed;
+    if (o.PortRefused && !o.WasConnected && !o.GatewayUsed)
+        return SocketConnectFailed;
 
     const quint32 errorClass = (o.LastError >> 16) & 0xFFFF;
     const quint32 code = o.LastError & 0xFFFF;
@@ -126,7 +127,7 @@ int Reason(const TFreeRdpOutcome &o)
 
     if (!o.WasConnected) {
         if (errorClass == FREERDP_ERROR_CONNECT_CLASS) {
-            if (o.GatewayUsed && o.HighestState <= CONNECTION_STATE_NEGO && IsGatewayStageError(code))
+            if (o.GatewayUsed && IsGatewayStageError(code))
                 return GatewayFailed;
             for (const TConnectError &e : ConnectErrors) {
                 if (e.Code == code)
@@ -135,7 +136,7 @@ int Reason(const TFreeRdpOutcome &o)
         }
         if (serverReason != 0)
             return serverReason;
-        return o.GatewayUsed && o.HighestState <= CONNECTION_STATE_NEGO ? GatewayFailed : InternalError;
+        return o.GatewayUsed ? GatewayFailed : InternalError;
     }
 
     // A running session ended.

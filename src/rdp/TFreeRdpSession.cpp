@@ -4,6 +4,7 @@
 #include "TFreeRdpSessionObserver.h"
 #include "TFreeRdpSettingsMap.h"
 #include "TRdpFrameBuffer.h"
+#include "TRdpPortProbe.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -107,8 +108,6 @@ void TFreeRdpSession::Run()
     freerdp *instance = fContext->instance;
     const bool connected = freerdp_connect(instance) && !fAborting;
     TFreeRdpOutcome outcome;
-    // How far the connection got tells a gateway that turned us away from a server that did.
-    outcome.HighestState = int(freerdp_get_state(fContext));
     outcome.WasConnected = connected;
     outcome.GatewayUsed = freerdp_settings_get_bool(fContext->settings, FreeRDP_GatewayEnabled);
     if (connected) {
@@ -143,8 +142,12 @@ void TFreeRdpSession::Run()
     outcome.CertificateRefusedByUser = fCertificateRefusedByUser;
     outcome.CertificateRefusedByPolicy = fCertificateRefusedByPolicy;
     outcome.CredentialsMissing = fCredentialsMissing;
+    // FreeRDP reports a refused port as a broken transport; a quick look tells the two apart.
+    if (!connected && !fAborting && !outcome.GatewayUsed &&
+        (outcome.LastError & 0xFFFF) == ERRCONNECT_CONNECT_TRANSPORT_FAILED)
+        outcome.PortRefused = TRdpPortProbe::Refused(fSettings.Server.trimmed(), fSettings.Advanced.RDPPort, 1000);
     qCDebug(lcRdpControl) << "session ended: last error" << Qt::hex << outcome.LastError << "error info"
-                          << outcome.ErrorInfo << Qt::dec << "state" << outcome.HighestState;
+                          << outcome.ErrorInfo;
     Post([o = fObserver, s = this, outcome] { o->SessionFinished(s, outcome); });
     {
         std::lock_guard lock(fStateMutex);

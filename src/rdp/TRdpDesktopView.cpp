@@ -44,7 +44,11 @@ void TRdpDesktopView::SetText(const QString &text)
 
 QRect TRdpDesktopView::DesktopRect() const
 {
-    const QSize desktop = fFrame ? fFrame->Size() : QSize();
+    return DesktopRect(fFrame ? fFrame->Size() : QSize());
+}
+
+QRect TRdpDesktopView::DesktopRect(QSize desktop) const
+{
     if (desktop.isEmpty() || desktop == size())
         return rect();
     const QSize scaled = desktop.scaled(size(), Qt::KeepAspectRatio);
@@ -56,7 +60,7 @@ QPoint TRdpDesktopView::ToDesktop(QPointF viewPos) const
     const QSize desktop = fFrame ? fFrame->Size() : QSize();
     if (desktop.isEmpty())
         return viewPos.toPoint();
-    const QRect target = DesktopRect();
+    const QRect target = DesktopRect(desktop);
     const double x = (viewPos.x() - target.x()) * desktop.width() / std::max(1, target.width());
     const double y = (viewPos.y() - target.y()) * desktop.height() / std::max(1, target.height());
     return QPoint(std::clamp(int(std::floor(x)), 0, desktop.width() - 1),
@@ -72,7 +76,7 @@ void TRdpDesktopView::DesktopDamaged(const QRegion &desktopRegion)
         update(desktopRegion);
         return;
     }
-    const QRect target = DesktopRect();
+    const QRect target = DesktopRect(desktop);
     const double sx = double(target.width()) / desktop.width();
     const double sy = double(target.height()) / desktop.height();
     QRegion viewRegion;
@@ -94,7 +98,8 @@ void TRdpDesktopView::paintEvent(QPaintEvent *event)
                 painter.drawImage(r, image, r);
             return;
         }
-        const QRect target = DesktopRect();
+        // The lock is held here: the size comes from the image, not from the frame buffer.
+        const QRect target = DesktopRect(image.size());
         painter.setClipRegion(region);
         painter.fillRect(rect(), Qt::black);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

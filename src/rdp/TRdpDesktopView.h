@@ -24,6 +24,7 @@ public:
     void DesktopDamaged(const QRegion &desktopRegion);
     // The rectangle of the view that shows the desktop (all of it when the sizes match).
     QRect DesktopRect() const;
+    QRect DesktopRect(QSize desktop) const;
     QPoint ToDesktop(QPointF viewPos) const;
 
 Q_SIGNALS:

@@ -219,6 +219,10 @@ void TRemoteDesktopControl::RaiseFatalError(int errorCode)
 void TRemoteDesktopControl::Post(void (TRemoteDesktopControl::*signal)())
 {
     QMetaObject::invokeMethod(
-        this, [this, signal] { Q_EMIT(this->*signal)
-                               (); }, Qt::QueuedConnection);
+        this,
+        [this, signal] {
+            Q_EMIT(this->*signal)
+            ();
+        },
+        Qt::QueuedConnection);
 }

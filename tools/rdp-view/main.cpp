@@ -4,6 +4,7 @@
 // certificate for this one connection (--trust-once); it prints "first-frame-ms N" and the disconnect reason.
 #include "rdp/TFreeRdpControl.h"
 #include "rdp/TRdpCertificatePrompt.h"
+#include "rdp/TRdpDesktopView.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -46,10 +47,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption runSeconds(QStringLiteral("run-seconds"),
                                         QStringLiteral("Disconnect after this many seconds of session."),
                                         QStringLiteral("s"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Save the view to this file one second after the first frame."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption noGfx(QStringLiteral("no-gfx"), QStringLiteral("Do not offer the graphics pipeline."));
     const QCommandLineOption noWarmUp(QStringLiteral("no-warm-up"),
                                       QStringLiteral("Skip FreeRDP's first-use work at start (measures it)."));
     parser.addOptions({host, port, user, password, domain, gateway, gatewayUser, gatewayPassword, nla, size, fullScreen,
-                       timeout, trustOnce, quitFirst, runSeconds, noWarmUp});
+                       timeout, trustOnce, quitFirst, runSeconds, screenshot, noGfx, noWarmUp});
     parser.process(app);
     if (!parser.isSet(host)) {
         std::fprintf(stderr, "rdp-view: --host is required\n");
@@ -71,6 +76,7 @@ int main(int argc, char *argv[])
     const int height = wh.value(1).toInt() > 0 ? wh.value(1).toInt() : 800;
     control.resize(width, height);
     control.setWindowTitle(QStringLiteral("rdp-view: %1").arg(parser.value(host)));
+    control.SetGraphicsPipeline(!parser.isSet(noGfx));
     control.SetServer(parser.value(host));
     control.SetDomain(parser.value(domain));
     control.SetUserName(parser.value(user));
@@ -104,6 +110,13 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
         if (parser.isSet(quitFirst))
             control.Disconnect();
+        if (parser.isSet(screenshot)) {
+            QTimer::singleShot(1000, &control, [&] {
+                const bool saved = control.View()->grab().save(parser.value(screenshot));
+                std::printf("screenshot %s\n", saved ? "saved" : "failed");
+                std::fflush(stdout);
+            });
+        }
         if (parser.isSet(runSeconds))
             QTimer::singleShot(parser.value(runSeconds).toInt() * 1000, &control, [&] { control.Disconnect(); });
     });
