@@ -129,6 +129,9 @@ int Reason(const TFreeRdpOutcome &o)
         if (errorClass == FREERDP_ERROR_CONNECT_CLASS) {
             if (o.GatewayUsed && IsGatewayStageError(code))
                 return GatewayFailed;
+            // A server that takes no credentials may just hang up during network level authentication.
+            if (o.NlaNegotiated && code == ERRCONNECT_CONNECT_TRANSPORT_FAILED)
+                return LogonFailed;
             for (const TConnectError &e : ConnectErrors) {
                 if (e.Code == code)
                     return e.Reason;

@@ -9,8 +9,9 @@ struct TFreeRdpOutcome
     quint32 ErrorInfo = 0;     // the server's error information (0 or 0xFFFFFFFF when it sent none)
     bool WasConnected = false; // freerdp_connect had succeeded
     bool GatewayUsed = false;
-    bool PortRefused = false; // no gateway, not connected, and the server's port refuses connections
-    int AbortReason = 0;      // set when we ended it: 1 (our Disconnect) or 264 (time-out)
+    bool NlaNegotiated = false; // the server chose network level authentication
+    bool PortRefused = false;   // no gateway, not connected, and the server's port refuses connections
+    int AbortReason = 0;        // set when we ended it: 1 (our Disconnect) or 264 (time-out)
     bool CertificateRefusedByUser = false;
     bool CertificateRefusedByPolicy = false;
     bool CredentialsMissing = false;

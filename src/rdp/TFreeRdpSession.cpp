@@ -29,6 +29,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcRdpControl)
 
 namespace {
 
+// The protocol flags of network level authentication (MS-RDPBCGR 2.2.1.1.1); FreeRDP keeps them private.
+constexpr UINT32 ProtocolHybrid = 0x00000002;
+constexpr UINT32 ProtocolHybridEx = 0x00000008;
+
 UINT DisplayControlCaps(DispClientContext *disp, UINT32, UINT32, UINT32)
 {
     // The layout may be sent once the server told its capabilities.
@@ -135,6 +139,8 @@ void TFreeRdpSession::Run()
             }
         }
     }
+    outcome.NlaNegotiated = (freerdp_settings_get_uint32(fContext->settings, FreeRDP_SelectedProtocol) &
+                             (ProtocolHybrid | ProtocolHybridEx)) != 0;
     outcome.LastError = freerdp_get_last_error(fContext);
     outcome.ErrorInfo = freerdp_error_info(instance);
     freerdp_disconnect(instance);
