@@ -1,0 +1,55 @@
+#include "dialogs/TModalRunner.h"
+
+#include <QDialog>
+#include <QTimer>
+
+namespace {
+
+int OpenDialogs = 0;
+QPointer<QObject> HandlerOwner;
+std::function<void()> ActivationHandler;
+TModalRunner::THook Hook;
+
+} // namespace
+
+int TModalRunner::Exec(QDialog *dialog)
+{
+    if (Hook) {
+        QPointer<QDialog> guarded(dialog);
+        const THook hook = Hook;
+        QTimer::singleShot(0, dialog, [guarded, hook] {
+            if (guarded)
+                hook(guarded);
+        });
+    }
+    ++OpenDialogs;
+    int result = 0;
+    try {
+        result = dialog->exec();
+    } catch (...) {
+        --OpenDialogs;
+        throw;
+    }
+    --OpenDialogs;
+    if (OpenDialogs == 0 && HandlerOwner && ActivationHandler) {
+        const std::function<void()> handler = ActivationHandler;
+        handler();
+    }
+    return result;
+}
+
+int TModalRunner::Depth()
+{
+    return OpenDialogs;
+}
+
+void TModalRunner::SetActivationHandler(QObject *owner, std::function<void()> handler)
+{
+    HandlerOwner = owner;
+    ActivationHandler = owner ? std::move(handler) : std::function<void()>();
+}
+
+void TModalRunner::SetHook(THook hook)
+{
+    Hook = std::move(hook);
+}

@@ -1,0 +1,34 @@
+#include "dialogs/TQuenvarUniversityCloudLicenseDlg.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TQuenvarUniversityCloudLicenseDlg::TQuenvarUniversityCloudLicenseDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("QuenvarUniversityCloudLicenseDlg"));
+    setWindowTitle(tr("License Terms for the Use of this Computer Software"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    RichText = new QPlainTextEdit(this);
+    RichText->setObjectName(QStringLiteral("RichText"));
+    RichText->setReadOnly(true);
+    RichText->setFrameShape(QFrame::NoFrame);
+    RichText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichText->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    RichText->setFocusPolicy(Qt::ClickFocus); // not a stop of the tab key
+    QFont textFont(QStringLiteral("Tahoma"));
+    textFont.setPixelSize(11);
+    RichText->setFont(textFont);
+    RichText->setTabStopDistance(QFontMetricsF(textFont).horizontalAdvance(QLatin1Char('x')) * 8);
+    RichText->setPlainText(LicenseText());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(RichText);
+    setFixedSize(1056, 491);
+}
