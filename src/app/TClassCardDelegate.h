@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/TOwnerDrawState.h"
+
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+
+// ListBoxClassesDrawItem: each entry of the class list is painted by its class record as a card.
+class TClassCardDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // The owner-draw flags of an entry in the given view state.
+    static TOwnerDrawState DrawState(QStyle::State state);
+};

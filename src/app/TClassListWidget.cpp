@@ -1,0 +1,83 @@
+#include "app/TClassListWidget.h"
+
+#include "app/TClassCardDelegate.h"
+#include "model/tQuenuClass.h"
+
+#include <QCollator>
+
+namespace {
+constexpr int RecordRole = Qt::UserRole + 1;
+}
+
+TClassListWidget::TClassListWidget(QWidget *parent)
+    : QListWidget(parent)
+{
+    setObjectName(QStringLiteral("ListBoxClasses"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setItemDelegate(new TClassCardDelegate(this));
+    // The card's colour for the selected entry of the focused list: the light colour of 3-D elements.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Light, QColor(227, 227, 227));
+    setPalette(palette);
+}
+
+TClassListWidget::~TClassListWidget()
+{
+    // Entries refer to the records; remove them first.
+    QListWidget::clear();
+}
+
+void TClassListWidget::AddObject(const QString &aText, tQuenuClass *aObject)
+{
+    std::unique_ptr<tQuenuClass> owned(aObject);
+    // Sorted as a sorted list box sorts: letter case ignored, under the user's locale; equal texts keep the
+    // order in which they came.
+    QCollator collator(QLocale::system());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    int row = count();
+    for (int i = 0; i < count(); ++i) {
+        if (collator.compare(aText, item(i)->text()) < 0) {
+            row = i;
+            break;
+        }
+    }
+    auto *entry = new QListWidgetItem(aText);
+    entry->setData(RecordRole, QVariant::fromValue(static_cast<void *>(aObject)));
+    entry->setSizeHint(QSize(0, ItemHeight));
+    insertItem(row, entry);
+    fRecords.push_back(std::move(owned));
+}
+
+tQuenuClass *TClassListWidget::Object(int row) const
+{
+    const QListWidgetItem *entry = item(row);
+    return entry ? static_cast<tQuenuClass *>(entry->data(RecordRole).value<void *>()) : nullptr;
+}
+
+QList<tQuenuClass *> TClassListWidget::Objects() const
+{
+    QList<tQuenuClass *> records;
+    for (int i = 0; i < count(); ++i)
+        records << Object(i);
+    return records;
+}
+
+void TClassListWidget::Clear()
+{
+    QListWidget::clear();
+    fRecords.clear();
+}
+
+tQuenuClass *TClassListWidget::SelectedObject() const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (item(i)->isSelected())
+            return Object(i);
+    }
+    return nullptr;
+}
