@@ -16,6 +16,7 @@ DWORD VirtualKeyFromQtKey(int key, bool keypad)
         return keypad ? DWORD(VK_NUMPAD0 + (key - Qt::Key_0)) : DWORD('0' + (key - Qt::Key_0));
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return DWORD(VK_F1 + (key - Qt::Key_F1));
+    // Extended keys (the navigation block, right-hand modifiers, ...) carry KBDEXT, as FreeRDP's table wants.
     switch (key) {
     case Qt::Key_Escape:
         return VK_ESCAPE;
@@ -25,30 +26,31 @@ DWORD VirtualKeyFromQtKey(int key, bool keypad)
     case Qt::Key_Backspace:
         return VK_BACK;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
         return VK_RETURN;
+    case Qt::Key_Enter:
+        return keypad ? (VK_RETURN | KBDEXT) : VK_RETURN;
     case Qt::Key_Space:
         return VK_SPACE;
     case Qt::Key_Insert:
-        return VK_INSERT;
+        return VK_INSERT | KBDEXT;
     case Qt::Key_Delete:
-        return VK_DELETE;
+        return VK_DELETE | KBDEXT;
     case Qt::Key_Home:
-        return VK_HOME;
+        return VK_HOME | KBDEXT;
     case Qt::Key_End:
-        return VK_END;
+        return VK_END | KBDEXT;
     case Qt::Key_PageUp:
-        return VK_PRIOR;
+        return VK_PRIOR | KBDEXT;
     case Qt::Key_PageDown:
-        return VK_NEXT;
+        return VK_NEXT | KBDEXT;
     case Qt::Key_Left:
-        return VK_LEFT;
+        return VK_LEFT | KBDEXT;
     case Qt::Key_Up:
-        return VK_UP;
+        return VK_UP | KBDEXT;
     case Qt::Key_Right:
-        return VK_RIGHT;
+        return VK_RIGHT | KBDEXT;
     case Qt::Key_Down:
-        return VK_DOWN;
+        return VK_DOWN | KBDEXT;
     case Qt::Key_Shift:
         return VK_LSHIFT;
     case Qt::Key_Control:
@@ -56,11 +58,11 @@ DWORD VirtualKeyFromQtKey(int key, bool keypad)
     case Qt::Key_Alt:
         return VK_LMENU;
     case Qt::Key_AltGr:
-        return VK_RMENU;
+        return VK_RMENU | KBDEXT;
     case Qt::Key_Meta:
-        return VK_LWIN;
+        return VK_LWIN | KBDEXT;
     case Qt::Key_Menu:
-        return VK_APPS;
+        return VK_APPS | KBDEXT;
     case Qt::Key_CapsLock:
         return VK_CAPITAL;
     case Qt::Key_NumLock:
@@ -68,7 +70,7 @@ DWORD VirtualKeyFromQtKey(int key, bool keypad)
     case Qt::Key_ScrollLock:
         return VK_SCROLL;
     case Qt::Key_Print:
-        return VK_SNAPSHOT;
+        return VK_SNAPSHOT | KBDEXT;
     case Qt::Key_Pause:
         return VK_PAUSE;
     case Qt::Key_Minus:
@@ -84,7 +86,7 @@ DWORD VirtualKeyFromQtKey(int key, bool keypad)
     case Qt::Key_Period:
         return keypad ? VK_DECIMAL : VK_OEM_PERIOD;
     case Qt::Key_Slash:
-        return keypad ? VK_DIVIDE : VK_OEM_2;
+        return keypad ? (VK_DIVIDE | KBDEXT) : VK_OEM_2;
     case Qt::Key_Semicolon:
         return VK_OEM_1;
     case Qt::Key_Apostrophe:

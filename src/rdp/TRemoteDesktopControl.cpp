@@ -137,7 +137,14 @@ void TRemoteDesktopControl::Connect()
         throw TRdpControlError(QStringLiteral("No server is set."));
     fExtendedDisconnectReason = 0;
     fState = TState::Connecting;
-    if (const int fatal = StartConnection()) {
+    int fatal = 0;
+    try {
+        fatal = StartConnection();
+    } catch (...) {
+        fState = TState::Idle;
+        throw;
+    }
+    if (fatal) {
         RaiseFatalError(fatal);
         return;
     }
