@@ -50,11 +50,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Save the view to this file one second after the first frame."),
                                         QStringLiteral("file"));
+    const QCommandLineOption printClock(
+        QStringLiteral("print-connect-clock"),
+        QStringLiteral("Print the monotonic clock (ms) at Connect, for the benchmark."));
     const QCommandLineOption noGfx(QStringLiteral("no-gfx"), QStringLiteral("Do not offer the graphics pipeline."));
     const QCommandLineOption noWarmUp(QStringLiteral("no-warm-up"),
                                       QStringLiteral("Skip FreeRDP's first-use work at start (measures it)."));
     parser.addOptions({host, port, user, password, domain, gateway, gatewayUser, gatewayPassword, nla, size, fullScreen,
-                       timeout, trustOnce, quitFirst, runSeconds, screenshot, noGfx, noWarmUp});
+                       timeout, trustOnce, quitFirst, runSeconds, screenshot, printClock, noGfx, noWarmUp});
     parser.process(app);
     if (!parser.isSet(host)) {
         std::fprintf(stderr, "rdp-view: --host is required\n");
@@ -137,6 +140,12 @@ int main(int argc, char *argv[])
     control.show();
     if (parser.isSet(fullScreen))
         control.SetFullScreen(true);
+    if (parser.isSet(printClock)) {
+        QElapsedTimer now;
+        now.start();
+        std::printf("connect-clock-ms %lld\n", static_cast<long long>(now.msecsSinceReference()));
+        std::fflush(stdout);
+    }
     control.Connect();
     app.exec();
     return exitCode;
