@@ -35,8 +35,7 @@ void TClassCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         state &= ~QStyle::State_HasFocus;
     painter->save();
     painter->setClipRect(option.rect);
-    record->DrawLandscape(*painter, TCardListLook::FromPalette(list->palette(), list->font()), option.rect,
-                          DrawState(state), *list->Images());
+    record->DrawLandscape(*painter, TClassListWidget::CardLook(*list), option.rect, DrawState(state), *list->Images());
     painter->restore();
 }
 

@@ -19,11 +19,14 @@ TClassListWidget::TClassListWidget(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     setItemDelegate(new TClassCardDelegate(this));
-    // The card's colour for the selected entry of the focused list: the light colour of 3-D elements.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Light, QColor(227, 227, 227));
     setPalette(palette);
+}
+
+TCardListLook TClassListWidget::CardLook(const QWidget &list)
+{
+    return TCardListLook{list.palette().color(QPalette::Base), QColor(227, 227, 227), list.font()};
 }
 
 TClassListWidget::~TClassListWidget()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TClassCard.h"
 #include "model/TClassImages.h"
 #include "model/TClassListBox.h"
 
@@ -30,6 +31,10 @@ public:
     void Clear();
     // The record of the first selected entry, or none.
     tQuenuClass *SelectedObject() const;
+
+    // The colours and font the cards take from the list: its own colour, and the system's 3-D light colour
+    // for the selected card of the focused list.
+    static TCardListLook CardLook(const QWidget &list);
 
     // The pictures the cards draw with (the window's table).
     void SetImages(const TClassImages *images) { fImages = images; }
