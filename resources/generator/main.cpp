@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
     ok &= Save(TIconPainter::StatusDot(false, 32), folder, QStringLiteral("status_error.png"));
     ok &= Save(TPicturePainter::LoginBackground(1600, 900), folder, QStringLiteral("login_background.png"));
     for (int i = 0; i < 6; ++i)
-        ok &= Save(TPicturePainter::ClassPicture(i, 386, 300), folder, TPicturePainter::ClassPictureFile(i));
+        ok &= Save(TPicturePainter::ClassPicture(i, 379, 295), folder, TPicturePainter::ClassPictureFile(i));
     ok &= Save(TPicturePainter::ProgramPicture(120, 260), folder, QStringLiteral("about_program.png"));
     ok &= Save(TPicturePainter::MakerLogo(88, 32), folder, QStringLiteral("maker_logo.png"));
     ok &= Save(TPicturePainter::ErrorPicture(64), folder, QStringLiteral("error.png"));

@@ -4,6 +4,7 @@
 #include "model/tQuenuClass.h"
 
 #include <QCollator>
+#include <QScrollBar>
 
 namespace {
 constexpr int RecordRole = Qt::UserRole + 1;
@@ -22,6 +23,14 @@ TClassListWidget::TClassListWidget(QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::white);
     setPalette(palette);
+    // A flat scroll bar: plain colours paint in one pass, where the style's gradients over the list's full
+    // height would be spread over worker threads at every repaint.
+    verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: #f2f2f2; width: 14px; margin: 0; border: none; }"
+        "QScrollBar::handle:vertical { background: #bdbdbd; min-height: 40px; margin: 2px 3px; border-radius: 4px; }"
+        "QScrollBar::handle:vertical:hover { background: #9e9e9e; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 }
 
 TCardListLook TClassListWidget::CardLook(const QWidget &list)

@@ -78,7 +78,7 @@ void TLoginFields::ControlKeyPress(QObject *sender, QChar &key)
         else if (sender == c.LoginPassword)
             w.ActionLoginExecute(c.LoginPassword);
         else if (sender == c.ComboBoxTrainer)
-            c.ActionRDPConnect->trigger();
+            w.ActionRDPConnectExecute(c.ComboBoxTrainer);
     }
     c.SpeedPassword->setEnabled(true);
 }

@@ -174,8 +174,8 @@ void TQuenuCloudMain::ConnectHandlers()
         else
             onClick(static_cast<TPanel *>(about), [this](QObject *) { ActionAboutExecute(); });
     }
-    onClick(c.PanelTestConnection, [this](QObject *) { Components.ActionRDPConnect->trigger(); });
-    onClick(c.PanelTrainerConnect, [this](QObject *) { Components.ActionRDPConnect->trigger(); });
+    onClick(c.PanelTestConnection, [this](QObject *sender) { ActionRDPConnectExecute(sender); });
+    onClick(c.PanelTrainerConnect, [this](QObject *sender) { ActionRDPConnectExecute(sender); });
     onClick(c.PanelTrainerFeedback, [this](QObject *) { Components.ActionTrainerFeedback->trigger(); });
     connect(c.PanelMessages->SpeedButtonClearMessages, &QToolButton::clicked, this,
             &TQuenuCloudMain::SpeedButtonClearMessagesClick);
@@ -188,6 +188,7 @@ void TQuenuCloudMain::ConnectHandlers()
     onAction(c.ActionRestart, [this](QObject *) { ActionRestartExecute(); });
     onAction(c.ActionAbout, [this](QObject *) { ActionAboutExecute(); });
     onAction(c.ActionHelp, [this](QObject *) { ActionHelpExecute(); });
+    onAction(c.ActionRDPConnect, [this](QObject *sender) { ActionRDPConnectExecute(sender); });
     onAction(c.ActionLogin, [this](QObject *sender) { ActionLoginExecute(sender); });
     onAction(c.ActionShowClasses, show);
     onAction(c.ActionShowLogin, show);
@@ -458,6 +459,11 @@ void TQuenuCloudMain::UpdateTestPanel()
 void TQuenuCloudMain::ActionHelpExecute()
 {
     fHelp->ActionHelpExecute();
+}
+
+void TQuenuCloudMain::ActionRDPConnectExecute(QObject *sender)
+{
+    Q_EMIT RDPConnectRequested(sender);
 }
 
 void TQuenuCloudMain::AddLogLine(const QString &eventText)

@@ -111,9 +111,16 @@ public:
     void UpdateTestPanel();
     void ActionHelpExecute();
 
+    // A connection was asked for: by the connect action or a menu item bound to it, the trainers' connect
+    // button, Enter in the trainers' system field or the test button. The session controller answers it.
+    void ActionRDPConnectExecute(QObject *sender);
+
     void AddLogLine(const QString &eventText);
     // Shows an information message with an OK button, modally.
     void ShowInformation(const QString &text);
+
+Q_SIGNALS:
+    void RDPConnectRequested(QObject *sender);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -115,6 +115,24 @@ private Q_SLOTS:
         QCOMPARE(window->Components.PanelTrainerConnect->cursor().shape(), Qt::PointingHandCursor);
     }
 
+    void connectRequestsNameTheirSender()
+    {
+        auto window = NewWindow(&fLogins);
+        TMainComponents &c = window->Components;
+        QList<QObject *> senders;
+        connect(window.get(), &TQuenuCloudMain::RDPConnectRequested, this, [&](QObject *sender) { senders << sender; });
+        window->FillTrainerSystems(QStringLiteral("Administrator"));
+        window->UpdateTestPanel();
+        window->SetPage(2);
+        QTest::keyClick(c.ComboBoxTrainer, 'x'); // the first key press only enables the password button
+        QTest::keyClick(c.ComboBoxTrainer, Qt::Key_Return);
+        QTest::mouseClick(c.PanelTrainerConnect, Qt::LeftButton);
+        QTest::mouseClick(c.PanelTestConnection, Qt::LeftButton);
+        c.PopupConnect->trigger();
+        QCOMPARE(senders, (QList<QObject *>{c.ComboBoxTrainer, c.PanelTrainerConnect, c.PanelTestConnection,
+                                            c.ActionRDPConnect}));
+    }
+
     void credentialsSavedWhileSwitchIsOn()
     {
         auto window = NewWindow(&fLogins);
