@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -137,31 +138,36 @@ QImage TPicturePainter::LoginBackground(int width, int height)
         for (int x = 24; x < width; x += 32)
             p.drawEllipse(QPointF(x, y), 1.4, 1.4);
 
-    // Soft hills of clouds along the bottom edge.
-    auto cloudBand = [&](qreal baseline, qreal scale, const QColor &color) {
-        QPainterPath band;
-        band.moveTo(0, height);
-        band.lineTo(0, baseline);
-        qreal x = 0;
-        int i = 0;
-        while (x < width + 200) {
-            const qreal r = scale * (90 + 45 * std::sin(i * 1.7) + 25 * std::cos(i * 0.9));
-            band.arcTo(QRectF(x, baseline - r, 2 * r, 2 * r), 180, -180);
-            x += 2 * r;
-            ++i;
-        }
-        band.lineTo(width, height);
-        band.closeSubpath();
+    // Clouds: each a few round puffs on a flat base, in three layers from far (darker) to near (lighter).
+    auto cloud = [&](qreal cx, qreal base, qreal size, const QColor &color) {
+        QPainterPath shape;
+        shape.setFillRule(Qt::WindingFill);
+        const qreal puffs[][3] = {
+            {-0.62, 0.30, 0.30}, {-0.30, 0.52, 0.45}, {0.08, 0.62, 0.55}, {0.42, 0.46, 0.42}, {0.68, 0.28, 0.28}};
+        for (const auto &puff : puffs)
+            shape.addEllipse(QPointF(cx + puff[0] * size, base - puff[1] * size * 0.55), puff[2] * size,
+                             puff[2] * size * 0.9);
+        shape.addRoundedRect(QRectF(cx - 0.75 * size, base - 0.25 * size, 1.5 * size, 0.25 * size), 0.12 * size,
+                             0.12 * size);
+        QPainterPath clip;
+        clip.addRect(QRectF(cx - 2 * size, base - 2 * size, 4 * size, 2 * size));
         p.setBrush(color);
-        p.drawPath(band);
+        p.drawPath(shape.simplified().intersected(clip));
     };
-    cloudBand(height * 0.80, 1.0, QColor(214, 224, 236));
-    cloudBand(height * 0.86, 0.8, QColor(232, 238, 246));
-    cloudBand(height * 0.93, 0.6, QColor(250, 251, 253));
+    const qreal w = width, h = height;
+    const QColor far(215, 225, 238), middle(230, 237, 246), nearColor(246, 249, 252);
+    // Two faint clouds high up at the sides.
+    cloud(w * 0.10, h * 0.30, w * 0.10, QColor(236, 241, 248));
+    cloud(w * 0.90, h * 0.22, w * 0.08, QColor(236, 241, 248));
+    for (const auto &[x, size] : {std::pair{0.05, 0.16}, {0.27, 0.13}, {0.52, 0.17}, {0.76, 0.14}, {0.97, 0.15}})
+        cloud(w * x, h * 0.93, w * size, far);
+    for (const auto &[x, size] : {std::pair{0.15, 0.15}, {0.40, 0.16}, {0.64, 0.14}, {0.88, 0.16}})
+        cloud(w * x, h * 0.97, w * size, middle);
+    p.setBrush(nearColor);
+    p.drawRect(QRectF(0, h * 0.945, w, h * 0.06));
+    for (const auto &[x, size] : {std::pair{0.02, 0.12}, {0.25, 0.14}, {0.53, 0.12}, {0.78, 0.15}, {1.0, 0.11}})
+        cloud(w * x, h * 1.0, w * size, nearColor);
 
-    // A thin accent line in the house red.
-    p.setPen(QPen(QColor(200, 16, 46, 160), 3));
-    p.drawLine(QPointF(width * 0.08, height * 0.985), QPointF(width * 0.92, height * 0.985));
     return image;
 }
 
