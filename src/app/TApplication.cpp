@@ -29,5 +29,5 @@ void TApplication::ShowException(const QString &message)
     qCCritical(lcApplication) << "unhandled error:" << message;
     QMessageBox box(QMessageBox::Critical, tr("Error"), message, QMessageBox::Ok, activeWindow());
     box.setObjectName(QStringLiteral("ExceptionMessage"));
-    TModalRunner::Exec(&box);
+    TModalRunner::Exec(&box, TModalRunner::TActivation::NoActivation);
 }

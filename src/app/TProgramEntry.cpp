@@ -3,6 +3,8 @@
 #include "app/TApplication.h"
 #include "app/TQuenuCloudMain.h"
 
+#include <memory>
+
 int TProgramEntry::Run(int argc, char **argv, const std::function<void(TQuenuCloudMain &)> &beforeLoop)
 {
     TApplication app(argc, argv);
@@ -11,11 +13,21 @@ int TProgramEntry::Run(int argc, char **argv, const std::function<void(TQuenuClo
     QApplication::setApplicationDisplayName(QStringLiteral("Quenvar University Cloud"));
 
     // The main window first; the dialogs after it see the interface language it settled.
-    TQuenuCloudMain window;
-    window.CreateDialogs();
-    window.showMaximized();
-    window.FormActivate();
+    std::unique_ptr<TQuenuCloudMain> window;
+    try {
+        window = std::make_unique<TQuenuCloudMain>();
+        window->CreateDialogs();
+    } catch (const std::exception &error) {
+        TApplication::ShowException(QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+    window->showMaximized();
+    try {
+        window->FormActivate();
+    } catch (const std::exception &error) {
+        TApplication::ShowException(QString::fromLocal8Bit(error.what()));
+    }
     if (beforeLoop)
-        beforeLoop(window);
+        beforeLoop(*window);
     return app.exec();
 }

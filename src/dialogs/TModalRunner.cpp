@@ -12,7 +12,7 @@ TModalRunner::THook Hook;
 
 } // namespace
 
-int TModalRunner::Exec(QDialog *dialog)
+int TModalRunner::Exec(QDialog *dialog, TActivation activation)
 {
     if (Hook) {
         QPointer<QDialog> guarded(dialog);
@@ -31,7 +31,7 @@ int TModalRunner::Exec(QDialog *dialog)
         throw;
     }
     --OpenDialogs;
-    if (OpenDialogs == 0 && HandlerOwner && ActivationHandler) {
+    if (OpenDialogs == 0 && activation == TActivation::Activate && HandlerOwner && ActivationHandler) {
         const std::function<void()> handler = ActivationHandler;
         handler();
     }

@@ -14,8 +14,11 @@ class TModalRunner
 public:
     using THook = std::function<void(QDialog *dialog)>;
 
-    // Runs the dialog modally and returns its result.
-    static int Exec(QDialog *dialog);
+    enum class TActivation { Activate, NoActivation };
+
+    // Runs the dialog modally and returns its result. NoActivation: the main window is not activated afterwards
+    // (the error display, whose error may come from the activation itself).
+    static int Exec(QDialog *dialog, TActivation activation = TActivation::Activate);
     // How many dialogs are open through Exec right now.
     static int Depth();
 

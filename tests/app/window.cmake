@@ -32,3 +32,5 @@ endforeach()
 
 quenvar_add_test(test_window_cards SOURCES tst_WindowCards.cpp TWindowTestSupport.h LIBS quenvar_windowfixture
     ENV LC_ALL=en_US.UTF-8 TZ=Europe/Berlin)
+quenvar_add_test(test_window_errors SOURCES tst_WindowErrors.cpp TWindowTestSupport.h LIBS quenvar_windowfixture
+    ENV LC_ALL=en_US.UTF-8)
