@@ -12,6 +12,7 @@
 #include "app/TLoginPage.h"
 #include "app/TMainActions.h"
 #include "app/TMainBottomBar.h"
+#include "app/TMainHandlers.h"
 #include "app/TMainLanguage.h"
 #include "app/TMainLoginView.h"
 #include "app/TMainPages.h"
@@ -88,7 +89,7 @@ TQuenuCloudMain::TQuenuCloudMain(QWidget *parent)
     fHelp = new THelpDownload(IniFile.get(), fLog, fStatus, this);
     fLoginView = std::make_unique<TMainLoginView>(*this);
     fLoginClient = std::make_unique<TCloudLoginClient>(IniFile.get(), fLog, fStatus, fLoginView.get(), this);
-    ConnectHandlers();
+    TMainHandlers::Connect(*this);
     TModalRunner::SetActivationHandler(this, [this] { FormActivate(); });
 }
 
@@ -143,79 +144,6 @@ void TQuenuCloudMain::BuildComponents()
     c.PanelTestMode->installEventFilter(this);
     for (QLabel *label : {c.LabelTopRDPName, c.LabelTop1, c.LabelTop3})
         label->installEventFilter(this);
-}
-
-void TQuenuCloudMain::ConnectHandlers()
-{
-    TMainComponents &c = Components;
-    auto onClick = [this](auto *component, auto handler) {
-        connect(component, &std::remove_pointer_t<decltype(component)>::Clicked, this,
-                [this, component, handler] { handler(component); });
-    };
-    auto show = [this](QObject *sender) { ActionShow(sender); };
-    for (TPanel *panel :
-         {c.PanelTopLogin, c.PanelTopClasses, c.PanelTopRDP, c.PanelTopUser, c.PanelTopUserName, c.PanelTopUserRoles})
-        onClick(panel, show);
-    for (TImage *image : {c.ImageTopLogin, c.ImageTopClasses, c.ImageTopRDP, c.ImageTopUserName, c.ImageTopUserRoles,
-                          c.ImageTopUserMenu})
-        onClick(image, show);
-    onClick(c.ImageTopLogOut, [this](QObject *) { ActionLogoffExecute(); });
-    onClick(c.ImageTopRDPFullScreen, [this](QObject *) { Components.ActionFullScreen->trigger(); });
-    onClick(c.ImageTopRDPDisconnect, [this](QObject *) { Components.ActionRDPDisconnect->trigger(); });
-    onClick(c.PanelLoginContinue, [this](QObject *sender) { ActionLoginExecute(sender); });
-    onClick(c.ImageLoginContinue, [this](QObject *sender) { ActionLoginExecute(sender); });
-    onClick(c.ImageWebSiteLink, [this](QObject *sender) { ActionWebsiteExecute(sender); });
-    onClick(c.ImageLogin, [this](QObject *) { ImageLoginClick(); });
-    onClick(c.PanelBottomRestart, [this](QObject *) { ActionRestartExecute(); });
-    for (auto *about : {static_cast<QObject *>(c.ImageCloudStatus), static_cast<QObject *>(c.PanelBottomAbout),
-                        static_cast<QObject *>(c.ImageBottomAbout)}) {
-        if (auto *image = qobject_cast<TImage *>(about))
-            onClick(image, [this](QObject *) { ActionAboutExecute(); });
-        else
-            onClick(static_cast<TPanel *>(about), [this](QObject *) { ActionAboutExecute(); });
-    }
-    onClick(c.PanelTestConnection, [this](QObject *sender) { ActionRDPConnectExecute(sender); });
-    onClick(c.PanelTrainerConnect, [this](QObject *sender) { ActionRDPConnectExecute(sender); });
-    onClick(c.PanelTrainerFeedback, [this](QObject *) { Components.ActionTrainerFeedback->trigger(); });
-    connect(c.PanelMessages->SpeedButtonClearMessages, &QToolButton::clicked, this,
-            &TQuenuCloudMain::SpeedButtonClearMessagesClick);
-
-    auto onAction = [this](QAction *action, auto handler) {
-        connect(action, &QAction::triggered, this, [action, handler] { handler(action); });
-    };
-    onAction(c.ActionExit, [this](QObject *) { ActionExitExecute(); });
-    onAction(c.ActionLogoff, [this](QObject *) { ActionLogoffExecute(); });
-    onAction(c.ActionRestart, [this](QObject *) { ActionRestartExecute(); });
-    onAction(c.ActionAbout, [this](QObject *) { ActionAboutExecute(); });
-    onAction(c.ActionHelp, [this](QObject *) { ActionHelpExecute(); });
-    onAction(c.ActionRDPConnect, [this](QObject *sender) { ActionRDPConnectExecute(sender); });
-    onAction(c.ActionLogin, [this](QObject *sender) { ActionLoginExecute(sender); });
-    onAction(c.ActionShowClasses, show);
-    onAction(c.ActionShowLogin, show);
-    onAction(c.ActionLanguageEnglish, [this](QObject *sender) { ActionLanguageExecute(sender); });
-    onAction(c.ActionLanguageGerman, [this](QObject *sender) { ActionLanguageExecute(sender); });
-    for (QAction *site :
-         {c.ActionWebsite, c.ActionQuenuCloud, c.ActionQuenuGermany, c.ActionQuenvarUniversity, c.ActionLearnova})
-        onAction(site, [this](QObject *sender) { ActionWebsiteExecute(sender); });
-
-    connect(c.TimerAutoLogin, &QTimer::timeout, this, &TQuenuCloudMain::TimerAutoLoginTimer);
-    connect(c.TimerClose, &QTimer::timeout, this, &TQuenuCloudMain::TimerCloseTimer);
-
-    connect(fStatus, &TStatusMonitor::StatusChanged, this, [this](bool ok, const QString &hint) {
-        Components.ImageCloudStatus->SetPicture(
-            TPictures::Image(ok ? QStringLiteral("status_ok.png") : QStringLiteral("status_error.png")));
-        Components.ImageCloudStatus->setToolTip(hint);
-    });
-    connect(fStatus, &TStatusMonitor::ExternalMessageChanged, this, [this](const QString &message, bool visible) {
-        Components.LabelMessage->setText(message);
-        Components.LabelMessage->setVisible(visible);
-    });
-    connect(fStatus, &TStatusMonitor::ResultShown, this, [this] { fLoginView->SetBusy(false); });
-    connect(fHelp, &THelpDownload::BusyChanged, this, [this](bool busy) { fLoginView->SetBusy(busy); });
-    fHelp->ShowErrorBox = [this](const QString &text) { ShowInformation(text); };
-    connect(c.PanelLog, &TLogPanel::SaveFailed, this, [this](const QString &error) {
-        ShowInformation(tr("The log could not be saved to %1: %2").arg(Components.PanelLog->SaveFileName, error));
-    });
 }
 
 void TQuenuCloudMain::SetLoginClient(std::unique_ptr<TLoginClient> client)

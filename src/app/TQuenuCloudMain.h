@@ -127,7 +127,6 @@ protected:
 
 private:
     void BuildComponents();
-    void ConnectHandlers();
     void ShowLogPanelBySetting();
 
     QList<QIcon> fImageListActions;
@@ -141,4 +140,5 @@ private:
     std::unique_ptr<TLoginClient> fLoginClient;
     bool fBusy = false;
     friend class TMainLoginView;
+    friend class TMainHandlers;
 };

@@ -16,6 +16,7 @@ quenvar_add_library(quenvar_appwidgets
         TClassListWidget.cpp TClassListWidget.h
         TClassCardDelegate.cpp TClassCardDelegate.h
         TMainBottomBar.cpp TMainBottomBar.h
+        TMainHandlers.cpp TMainHandlers.h
         TLogPanel.cpp TLogPanel.h
         TMainState.cpp TMainState.h
         TMainPages.cpp TMainPages.h

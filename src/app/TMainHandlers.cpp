@@ -1,0 +1,91 @@
+#include "app/TMainHandlers.h"
+
+#include "app/TImage.h"
+#include "app/TLogPanel.h"
+#include "app/TMainLoginView.h"
+#include "app/TMessagesPanel.h"
+#include "app/TPanel.h"
+#include "app/TQuenuCloudMain.h"
+#include "cloud/THelpDownload.h"
+#include "cloud/TStatusMonitor.h"
+#include "resources/TPictures.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+void TMainHandlers::Connect(TQuenuCloudMain &window)
+{
+    TQuenuCloudMain *w = &window;
+    TMainComponents &c = w->Components;
+    auto onClick = [w](auto *component, auto handler) {
+        QObject::connect(component, &std::remove_pointer_t<decltype(component)>::Clicked, w,
+                         [component, handler] { handler(component); });
+    };
+    auto show = [w](QObject *sender) { w->ActionShow(sender); };
+    for (TPanel *panel :
+         {c.PanelTopLogin, c.PanelTopClasses, c.PanelTopRDP, c.PanelTopUser, c.PanelTopUserName, c.PanelTopUserRoles})
+        onClick(panel, show);
+    for (TImage *image : {c.ImageTopLogin, c.ImageTopClasses, c.ImageTopRDP, c.ImageTopUserName, c.ImageTopUserRoles,
+                          c.ImageTopUserMenu})
+        onClick(image, show);
+    onClick(c.ImageTopLogOut, [w](QObject *) { w->ActionLogoffExecute(); });
+    onClick(c.ImageTopRDPFullScreen, [w](QObject *) { w->Components.ActionFullScreen->trigger(); });
+    onClick(c.ImageTopRDPDisconnect, [w](QObject *) { w->Components.ActionRDPDisconnect->trigger(); });
+    onClick(c.PanelLoginContinue, [w](QObject *sender) { w->ActionLoginExecute(sender); });
+    onClick(c.ImageLoginContinue, [w](QObject *sender) { w->ActionLoginExecute(sender); });
+    onClick(c.ImageWebSiteLink, [w](QObject *sender) { w->ActionWebsiteExecute(sender); });
+    onClick(c.ImageLogin, [w](QObject *) { w->ImageLoginClick(); });
+    onClick(c.PanelBottomRestart, [w](QObject *) { w->ActionRestartExecute(); });
+    for (auto *about : {static_cast<QObject *>(c.ImageCloudStatus), static_cast<QObject *>(c.PanelBottomAbout),
+                        static_cast<QObject *>(c.ImageBottomAbout)}) {
+        if (auto *image = qobject_cast<TImage *>(about))
+            onClick(image, [w](QObject *) { w->ActionAboutExecute(); });
+        else
+            onClick(static_cast<TPanel *>(about), [w](QObject *) { w->ActionAboutExecute(); });
+    }
+    onClick(c.PanelTestConnection, [w](QObject *sender) { w->ActionRDPConnectExecute(sender); });
+    onClick(c.PanelTrainerConnect, [w](QObject *sender) { w->ActionRDPConnectExecute(sender); });
+    onClick(c.PanelTrainerFeedback, [w](QObject *) { w->Components.ActionTrainerFeedback->trigger(); });
+    QObject::connect(c.PanelMessages->SpeedButtonClearMessages, &QToolButton::clicked, w,
+                     &TQuenuCloudMain::SpeedButtonClearMessagesClick);
+
+    auto onAction = [w](QAction *action, auto handler) {
+        QObject::connect(action, &QAction::triggered, w, [action, handler] { handler(action); });
+    };
+    onAction(c.ActionExit, [w](QObject *) { w->ActionExitExecute(); });
+    onAction(c.ActionLogoff, [w](QObject *) { w->ActionLogoffExecute(); });
+    onAction(c.ActionRestart, [w](QObject *) { w->ActionRestartExecute(); });
+    onAction(c.ActionAbout, [w](QObject *) { w->ActionAboutExecute(); });
+    onAction(c.ActionHelp, [w](QObject *) { w->ActionHelpExecute(); });
+    onAction(c.ActionRDPConnect, [w](QObject *sender) { w->ActionRDPConnectExecute(sender); });
+    onAction(c.ActionLogin, [w](QObject *sender) { w->ActionLoginExecute(sender); });
+    onAction(c.ActionShowClasses, show);
+    onAction(c.ActionShowLogin, show);
+    onAction(c.ActionLanguageEnglish, [w](QObject *sender) { w->ActionLanguageExecute(sender); });
+    onAction(c.ActionLanguageGerman, [w](QObject *sender) { w->ActionLanguageExecute(sender); });
+    for (QAction *site :
+         {c.ActionWebsite, c.ActionQuenuCloud, c.ActionQuenuGermany, c.ActionQuenvarUniversity, c.ActionLearnova})
+        onAction(site, [w](QObject *sender) { w->ActionWebsiteExecute(sender); });
+
+    QObject::connect(c.TimerAutoLogin, &QTimer::timeout, w, &TQuenuCloudMain::TimerAutoLoginTimer);
+    QObject::connect(c.TimerClose, &QTimer::timeout, w, &TQuenuCloudMain::TimerCloseTimer);
+
+    QObject::connect(w->fStatus, &TStatusMonitor::StatusChanged, w, [w](bool ok, const QString &hint) {
+        w->Components.ImageCloudStatus->SetPicture(
+            TPictures::Image(ok ? QStringLiteral("status_ok.png") : QStringLiteral("status_error.png")));
+        w->Components.ImageCloudStatus->setToolTip(hint);
+    });
+    QObject::connect(w->fStatus, &TStatusMonitor::ExternalMessageChanged, w, [w](const QString &message, bool visible) {
+        w->Components.LabelMessage->setText(message);
+        w->Components.LabelMessage->setVisible(visible);
+    });
+    QObject::connect(w->fStatus, &TStatusMonitor::ResultShown, w, [w] { w->fLoginView->SetBusy(false); });
+    QObject::connect(w->fHelp, &THelpDownload::BusyChanged, w, [w](bool busy) { w->fLoginView->SetBusy(busy); });
+    w->fHelp->ShowErrorBox = [w](const QString &text) { w->ShowInformation(text); };
+    QObject::connect(c.PanelLog, &TLogPanel::SaveFailed, w, [w](const QString &error) {
+        w->ShowInformation(TQuenuCloudMain::tr("The log could not be saved to %1: %2")
+                               .arg(w->Components.PanelLog->SaveFileName, error));
+    });
+}
