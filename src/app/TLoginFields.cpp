@@ -131,7 +131,8 @@ bool TLoginFields::KeyChar(const QKeyEvent *event, QChar *key)
         *key = QChar(13);
         return true;
     }
-    if (event->text().isEmpty())
+    // Tab moves the focus; like keys without a character it types nothing into the field.
+    if (event->text().isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
     *key = event->text().at(0);
     return true;

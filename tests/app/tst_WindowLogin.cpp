@@ -237,8 +237,11 @@ private Q_SLOTS:
         window->SetPage(1);
         window->Components.TimerAutoLogin->stop();
         QVERIFY(!window->Components.SpeedPassword->isEnabled());
+        // Keys that type no character are no key press.
         QTest::keyClick(window->Components.LoginPassword, Qt::Key_End);
-        QCOMPARE(window->Components.LoginPassword->text(), QStringLiteral("pw")); // no character: no key press
+        QTest::keyClick(window->Components.LoginPassword, Qt::Key_Tab);
+        QTest::keyClick(window->Components.LoginPassword, Qt::Key_Shift);
+        QCOMPARE(window->Components.LoginPassword->text(), QStringLiteral("pw"));
         QTest::keyClick(window->Components.LoginPassword, 'x');
         QCOMPARE(window->Components.LoginPassword->text(), QStringLiteral("x"));
         QVERIFY(window->Components.SpeedPassword->isEnabled());
