@@ -41,12 +41,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcMainWindow, "quenvar.app.window")
 
 namespace {
 
@@ -246,7 +249,8 @@ QString TQuenuCloudMain::RestartArgument() const
 void TQuenuCloudMain::ActionRestartExecute()
 {
     // Whether the new instance starts or not, this one closes.
-    TShell::Instance().StartProgram(TProgramFolder::ProgramFilePath(), {RestartArgument()});
+    if (!TShell::Instance().StartProgram(TProgramFolder::ProgramFilePath(), {RestartArgument()}))
+        qCWarning(lcMainWindow) << "the new instance could not be started";
     close();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/SettingsStore.h"
 #include "app/TApplication.h"
+#include "app/TClassListWidget.h"
 #include "app/TImage.h"
 #include "app/TMainPages.h"
 #include "app/TQuenuCloudMain.h"
@@ -108,6 +109,11 @@ int main(int argc, char *argv[])
         TWindowFixture::ApplyAnswer(window, answer);
         Settle();
         ok &= Save(window.grab().toImage(), out, QStringLiteral("classes") + suffix);
+        // The later cards: the class the user trains and the one without place.
+        window.Components.ListBoxClasses->scrollToBottom();
+        Settle();
+        ok &= Save(window.grab().toImage(), out, QStringLiteral("classes_end") + suffix);
+        window.Components.ListBoxClasses->scrollToTop();
 
         // The main menu over the classes page, where the menu icon opens it.
         window.ActionShow(window.Components.ImageTopUserMenu);
