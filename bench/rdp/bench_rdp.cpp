@@ -142,9 +142,9 @@ int main(int argc, char *argv[])
     // The clients' display comes first: the benchmark reads its pixels through Qt's X11 platform.
     QProcess clientDisplay;
     clientDisplay.start(QStringLiteral("Xvfb"),
-                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                         QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QByteArray number;
     while (clientDisplay.waitForReadyRead(15000)) {
         number += clientDisplay.readAllStandardOutput();

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSslCertificate>
 #include <QTcpServer>
@@ -74,41 +75,57 @@ bool TRdpTestServer::Start(QString *error)
         return false;
     }
     QDir().mkpath(fConfigFolder);
-    // Xvfb picks a free display itself and writes its number when it is ready.
+    // On a busy machine a display or port can be taken between choosing and using it: start afresh then.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (StartDisplay(error)) {
+            fPort = FreePort();
+            if (StartServer(error))
+                return true;
+        }
+        Stop();
+    }
+    return false;
+}
+
+bool TRdpTestServer::StartDisplay(QString *error)
+{
+    // A display number far from the low ones other programs take. Xvfb writes the number when it is ready;
+    // -noreset keeps it from starting over (and refusing connections meanwhile) when its last client leaves.
+    int number = 0;
+    do {
+        number = 100 + int(QRandomGenerator::global()->bounded(30000));
+    } while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+             QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)));
     fXvfb = std::make_unique<QProcess>();
     fXvfb->setProcessChannelMode(QProcess::SeparateChannels);
     fXvfb->start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                 {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"), QStringLiteral("1"),
+                  QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"),
                   QStringLiteral("%1x%2x24").arg(fOptions.Size.width()).arg(fOptions.Size.height()),
                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!fXvfb->waitForStarted(5000)) {
         *error = QStringLiteral("Xvfb did not start");
         return false;
     }
-    QByteArray number;
+    QByteArray ready;
     if (!QTest::qWaitFor(
             [&] {
                 fXvfb->waitForReadyRead(50);
-                number += fXvfb->readAllStandardOutput();
-                return number.contains('\n') || fXvfb->state() == QProcess::NotRunning;
+                ready += fXvfb->readAllStandardOutput();
+                return ready.contains('\n') || fXvfb->state() == QProcess::NotRunning;
             },
             15000) ||
-        number.trimmed().isEmpty()) {
+        ready.trimmed().isEmpty()) {
         *error = QStringLiteral("Xvfb gave no display number: %1")
                      .arg(QString::fromLocal8Bit(fXvfb->readAllStandardError()));
         return false;
     }
-    fDisplay = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    fDisplay = QStringLiteral(":") + QString::fromLatin1(ready.trimmed());
     if (!SetColour(fOptions.Colour)) {
         *error = QStringLiteral("xsetroot failed on %1").arg(fDisplay);
         return false;
     }
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        fPort = FreePort();
-        if (StartServer(error))
-            return true;
-    }
-    return false;
+    return true;
 }
 
 bool TRdpTestServer::StartServer(QString *error)
@@ -167,6 +184,17 @@ void TRdpTestServer::KillServer()
         fShadow->kill();
         fShadow->waitForFinished(5000);
     }
+}
+
+bool TRdpTestServer::EnsureRunning(QString *error)
+{
+    if (fShadow && fShadow->state() == QProcess::Running && IsListening(fPort))
+        return true;
+    // FreeRDP's shadow server is a test tool and not crash-proof on a loaded machine; a test that finds it gone
+    // says so and gets a new one.
+    qWarning("the RDP test server had ended (%s); starting it again",
+             fShadow ? qPrintable(QString::fromLocal8Bit(fShadow->readAll()).right(400)) : "not started");
+    return StartServer(error);
 }
 
 void TRdpTestServer::Stop()

@@ -37,6 +37,8 @@ public:
     void Stop();
     // Ends the RDP server abruptly; the display stays.
     void KillServer();
+    // Starts the RDP server again if it is no longer running; false when it had to and could not.
+    bool EnsureRunning(QString *error);
 
     int Port() const { return fPort; }
     QString Display() const { return fDisplay; }
@@ -58,6 +60,8 @@ public:
     static bool IsListening(int port);
 
 private:
+    bool StartDisplay(QString *error);
+
     TOptions fOptions;
     QTemporaryDir fFolder;
     QString fConfigFolder;

@@ -57,6 +57,8 @@ void tst_RdpSecurity::initTestCase()
 
 void tst_RdpSecurity::init()
 {
+    QString error;
+    QVERIFY2(fServer->EnsureRunning(&error), qPrintable(error));
     fPrompts.clear();
     fHost = std::make_unique<QWidget>();
     fHost->resize(1024, 768);

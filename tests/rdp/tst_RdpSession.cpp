@@ -29,6 +29,7 @@ private Q_SLOTS:
     void pointerMovesOnServer();
     void keyPressArrivesOnServer();
     void smallerViewScalesDesktopAndMapsPointer();
+    void serverDesktopResizeIsFollowed();
     void disconnectGivesReasonOneExactlyOnce();
     void refusedCertificateDoesNotConnect();
     void certificatePolicyRefusesWithoutAsking();
@@ -71,6 +72,8 @@ void tst_RdpSession::initTestCase()
 
 void tst_RdpSession::init()
 {
+    QString error;
+    QVERIFY2(fServer->EnsureRunning(&error), qPrintable(error));
     fPrompts.clear();
     fAnswer = TRdpCertificateAnswer::AcceptOnce;
     fHost = std::make_unique<QWidget>();
@@ -226,6 +229,34 @@ void tst_RdpSession::smallerViewScalesDesktopAndMapsPointer()
         QApplication::sendEvent(control->View(), &move);
         QTRY_COMPARE_WITH_TIMEOUT(fServer->PointerPosition(), QPoint(640, 200), 10000);
     }
+    control->Disconnect();
+    QTRY_COMPARE_WITH_TIMEOUT(events.Disconnects(), 1, 5000);
+}
+
+void tst_RdpSession::serverDesktopResizeIsFollowed()
+{
+    TFreeRdpControl *control = NewControl(fServer->Port());
+    TRdpEventRecorder events(control);
+    QVERIFY(ConnectAndWaitForFrame(control, events));
+    QSignalSpy resized(control, &TFreeRdpControl::RemoteDesktopResized);
+    // The server's screen shrinks (xrandr complains about the output but the screen changes); this server
+    // notices the new size with the next change on its screen.
+    fServer->Run(QStringLiteral("xrandr"), {QStringLiteral("--fb"), QStringLiteral("1024x768")});
+    const QColor colour = PaintServer();
+    QTRY_VERIFY_WITH_TIMEOUT(!resized.isEmpty(), 10000);
+    QCOMPARE(control->RemoteDesktopSize(), QSize(1024, 768));
+    QCOMPARE(resized.last().first().toSize(), QSize(1024, 768));
+    // The smaller desktop fills the view's height, centred, and its pixels arrive.
+    QCOMPARE(control->View()->DesktopRect(), QRect(107, 0, 1066, 800));
+    PaintServer();
+    const QColor next = PaintServer();
+    QTRY_VERIFY_WITH_TIMEOUT(Near(ViewPixel(control, QPoint(640, 400)), next), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Near(ViewPixel(control, QPoint(1165, 790)), next), 5000);
+    QVERIFY(colour.isValid());
+    fServer->Run(QStringLiteral("xrandr"), {QStringLiteral("--fb"), QStringLiteral("1280x800")});
+    PaintServer();
+    QTRY_COMPARE_WITH_TIMEOUT(control->RemoteDesktopSize(), QSize(1280, 800), 10000);
+    QCOMPARE(control->Connected(), 1);
     control->Disconnect();
     QTRY_COMPARE_WITH_TIMEOUT(events.Disconnects(), 1, 5000);
 }
