@@ -8,7 +8,10 @@
 #include <QElapsedTimer>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QNetworkProxy>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 class TestCloudHttp : public QObject
@@ -25,6 +28,7 @@ private Q_SLOTS:
     void invalidAddressCannotStart_data();
     void invalidAddressCannotStart();
     void asynchronousRequestReportsLater();
+    void proxyChallengeGetsNoServiceCredentials();
 
 private:
     struct TResult
@@ -191,6 +195,32 @@ void TestCloudHttp::asynchronousRequestReportsLater()
     QVERIFY(request.IsRunning());
     QVERIFY(completed.wait(10000));
     QCOMPARE(completed.at(0).at(0).value<THttpResponse>().StatusCode, 404);
+}
+
+void TestCloudHttp::proxyChallengeGetsNoServiceCredentials()
+{
+    // A proxy that asks for credentials on every request.
+    QTcpServer proxy;
+    QVERIFY(proxy.listen(QHostAddress::LocalHost, 0));
+    int proxyRequests = 0;
+    connect(&proxy, &QTcpServer::newConnection, this, [&] {
+        QTcpSocket *socket = proxy.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            ++proxyRequests;
+            socket->write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"proxy\"\r\n"
+                          "Content-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+        });
+    });
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.serverPort()));
+    const TResult r = Run(QStringLiteral("https://cloud.quenvar.example/api/public/cloudapp"), "anna", "secret");
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    QVERIFY(proxyRequests >= 1);
+    QCOMPARE(r.authRequests, 0);
+    QVERIFY(!r.completed);
+    QVERIFY2(r.error.contains("proxy", Qt::CaseInsensitive), qPrintable(r.error));
 }
 
 QTEST_GUILESS_MAIN(TestCloudHttp)
