@@ -1,6 +1,7 @@
 #include "dialogs/TDisconnectError.h"
 
 #include "app/TLanguage.h"
+#include "dialogs/TDialogLook.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,12 +13,7 @@ namespace {
 
 QLabel *NewLabel(QWidget *parent, const char *name, int pixelSize, bool bold, bool centred = false)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font = parent->font();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    label->setFont(font);
+    QLabel *label = TDialogLook::NewLabel(parent, name, pixelSize, bold);
     label->setWordWrap(true);
     if (centred)
         label->setAlignment(Qt::AlignCenter);
@@ -50,13 +46,8 @@ TDisconnectError::TDisconnectError(QWidget *parent)
     setObjectName(QStringLiteral("DisconnectError"));
     // The English window has no caption; the German one names the error.
     setWindowTitle(TLanguage::IsGerman() ? tr("Error") : QString());
-    QFont dialogFont(QStringLiteral("Arial"));
-    dialogFont.setPixelSize(13);
-    setFont(dialogFont);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    TDialogLook::SetMessageFont(this);
+    TDialogLook::SetWhiteBackground(this);
 
     Message1 = NewLabel(this, "Message1", 17, true, true);
     Message1->setText(tr("You have been unexpectedly disconnected from your system"));

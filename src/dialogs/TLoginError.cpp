@@ -1,5 +1,6 @@
 #include "dialogs/TLoginError.h"
 
+#include "dialogs/TDialogLook.h"
 #include "resources/TPictures.h"
 
 #include <QGridLayout>
@@ -8,33 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *NewLabel(QWidget *parent, const char *name, int pixelSize, bool bold)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font = parent->font();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
-}
-
-} // namespace
+using TDialogLook::NewLabel;
 
 TLoginError::TLoginError(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("LoginError"));
     setWindowTitle(tr("Error"));
-    QFont dialogFont(QStringLiteral("Arial"));
-    dialogFont.setPixelSize(13);
-    setFont(dialogFont);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    TDialogLook::SetMessageFont(this);
+    TDialogLook::SetWhiteBackground(this);
 
     Image = new QLabel(this);
     Image->setObjectName(QStringLiteral("Image"));

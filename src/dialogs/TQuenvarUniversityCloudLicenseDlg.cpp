@@ -1,5 +1,7 @@
 #include "dialogs/TQuenvarUniversityCloudLicenseDlg.h"
 
+#include "dialogs/TDialogLook.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -8,10 +10,7 @@ TQuenvarUniversityCloudLicenseDlg::TQuenvarUniversityCloudLicenseDlg(QWidget *pa
 {
     setObjectName(QStringLiteral("QuenvarUniversityCloudLicenseDlg"));
     setWindowTitle(tr("License Terms for the Use of this Computer Software"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    TDialogLook::SetWhiteBackground(this);
 
     RichText = new QPlainTextEdit(this);
     RichText->setObjectName(QStringLiteral("RichText"));
