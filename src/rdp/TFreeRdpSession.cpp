@@ -368,7 +368,8 @@ void TFreeRdpSession::OnSaveSessionInfo(quint32 type)
 void TFreeRdpSession::OnChannelConnected(const char *name, void *channelInterface)
 {
     if (std::strcmp(name, RDPGFX_DVC_CHANNEL_NAME) == 0) {
-        gdi_graphics_pipeline_init(fContext->gdi, static_cast<RdpgfxClientContext *>(channelInterface));
+        if (fContext->gdi)
+            gdi_graphics_pipeline_init(fContext->gdi, static_cast<RdpgfxClientContext *>(channelInterface));
     } else if (std::strcmp(name, DISP_DVC_CHANNEL_NAME) == 0) {
         auto *disp = static_cast<DispClientContext *>(channelInterface);
         if (disp->custom != this) {
@@ -384,10 +385,12 @@ void TFreeRdpSession::OnChannelConnected(const char *name, void *channelInterfac
 
 void TFreeRdpSession::OnChannelDisconnected(const char *name, void *channelInterface)
 {
-    if (std::strcmp(name, RDPGFX_DVC_CHANNEL_NAME) == 0)
-        gdi_graphics_pipeline_uninit(fContext->gdi, static_cast<RdpgfxClientContext *>(channelInterface));
-    else if (std::strcmp(name, DISP_DVC_CHANNEL_NAME) == 0)
+    if (std::strcmp(name, RDPGFX_DVC_CHANNEL_NAME) == 0) {
+        if (fContext->gdi)
+            gdi_graphics_pipeline_uninit(fContext->gdi, static_cast<RdpgfxClientContext *>(channelInterface));
+    } else if (std::strcmp(name, DISP_DVC_CHANNEL_NAME) == 0) {
         fDisp = nullptr;
+    }
 }
 
 int TFreeRdpSession::OnVerifyCertificate(TRdpCertificateInfo info)

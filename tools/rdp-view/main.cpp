@@ -53,11 +53,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption printClock(
         QStringLiteral("print-connect-clock"),
         QStringLiteral("Print the monotonic clock (ms) at Connect, for the benchmark."));
+    const QCommandLineOption audioMode(QStringLiteral("audio-mode"),
+                                       QStringLiteral("0 play here, 1 on the remote computer, 2 nowhere (2)."),
+                                       QStringLiteral("n"), QStringLiteral("2"));
+    const QCommandLineOption clipboard(QStringLiteral("clipboard"), QStringLiteral("Open the clipboard channel."));
     const QCommandLineOption noGfx(QStringLiteral("no-gfx"), QStringLiteral("Do not offer the graphics pipeline."));
     const QCommandLineOption noWarmUp(QStringLiteral("no-warm-up"),
                                       QStringLiteral("Skip FreeRDP's first-use work at start (measures it)."));
-    parser.addOptions({host, port, user, password, domain, gateway, gatewayUser, gatewayPassword, nla, size, fullScreen,
-                       timeout, trustOnce, quitFirst, runSeconds, screenshot, printClock, noGfx, noWarmUp});
+    parser.addOptions({host,       port,      user,       password, domain,    gateway,   gatewayUser, gatewayPassword,
+                       nla,        size,      fullScreen, timeout,  trustOnce, quitFirst, runSeconds,  screenshot,
+                       printClock, audioMode, clipboard,  noGfx,    noWarmUp});
     parser.process(app);
     if (!parser.isSet(host)) {
         std::fprintf(stderr, "rdp-view: --host is required\n");
@@ -92,8 +97,8 @@ int main(int argc, char *argv[])
     advanced.ClearTextPassword = parser.value(password);
     advanced.EnableCredSspSupport = parser.isSet(nla);
     advanced.overallConnectionTimeout = parser.value(timeout).toInt();
-    advanced.RedirectClipboard = false;
-    advanced.AudioRedirectionMode = 2;
+    advanced.RedirectClipboard = parser.isSet(clipboard);
+    advanced.AudioRedirectionMode = parser.value(audioMode).toInt();
     advanced.EnableAutoReconnect = false;
     if (parser.isSet(gateway)) {
         TRdpTransportSettings &transport = control.TransportSettings();
