@@ -186,6 +186,15 @@ void TRdpTestServer::KillServer()
     }
 }
 
+bool TRdpTestServer::RenewCertificate(QString *error)
+{
+    KillServer();
+    // The shadow server makes a new key and certificate when it finds none.
+    QFile::remove(fConfigFolder + QStringLiteral("/freerdp/shadow/shadow.crt"));
+    QFile::remove(fConfigFolder + QStringLiteral("/freerdp/shadow/shadow.key"));
+    return StartServer(error);
+}
+
 bool TRdpTestServer::EnsureRunning(QString *error)
 {
     if (fShadow && fShadow->state() == QProcess::Running && IsListening(fPort))

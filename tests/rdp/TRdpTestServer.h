@@ -37,6 +37,8 @@ public:
     void Stop();
     // Ends the RDP server abruptly; the display stays.
     void KillServer();
+    // Restarts the RDP server on the same port with a newly made certificate.
+    bool RenewCertificate(QString *error);
     // Starts the RDP server again if it is no longer running; false when it had to and could not.
     bool EnsureRunning(QString *error);
 

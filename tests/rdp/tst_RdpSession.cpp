@@ -34,10 +34,12 @@ private Q_SLOTS:
     void refusedCertificateDoesNotConnect();
     void certificatePolicyRefusesWithoutAsking();
     void alwaysTrustedCertificateIsNotAskedAgain();
+    void changedCertificateIsAskedForEveryTime();
     void refusedPortGivesSocketConnectFailed();
     void silentHostEndsWithTimeoutAndWindowStaysResponsive();
     void disconnectWhileConnectingTakesEffectWithinASecond();
     void serverKilledMidSessionGivesSocketClosed();
+    void autoReconnectRidesOutAServerRestart();
 
 private:
     TFreeRdpControl *NewControl(int port);
@@ -333,6 +335,40 @@ void tst_RdpSession::alwaysTrustedCertificateIsNotAskedAgain()
     QTRY_COMPARE_WITH_TIMEOUT(events.Disconnects(), 3, 5000);
 }
 
+void tst_RdpSession::changedCertificateIsAskedForEveryTime()
+{
+    // The server's certificate is trusted for good first.
+    fAnswer = TRdpCertificateAnswer::AcceptAlways;
+    TFreeRdpControl *control = NewControl(fServer->Port());
+    TRdpEventRecorder events(control);
+    QVERIFY(ConnectAndWaitForFrame(control, events));
+    control->Disconnect();
+    QTRY_COMPARE_WITH_TIMEOUT(events.Disconnects(), 1, 5000);
+    const QString oldFingerprint = fServer->CertificateFingerprint();
+    // Same host and port, another certificate: the user is asked, with both fingerprints, every time it is
+    // only accepted once, and a refusal keeps the connection from coming up.
+    QString error;
+    QVERIFY2(fServer->RenewCertificate(&error), qPrintable(error));
+    QVERIFY(fServer->CertificateFingerprint() != oldFingerprint);
+    fPrompts.clear();
+    fAnswer = TRdpCertificateAnswer::AcceptOnce;
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(ConnectAndWaitForFrame(control, events));
+        QCOMPARE(fPrompts.size(), round + 1);
+        const TRdpCertificateInfo &asked = fPrompts.last();
+        QVERIFY(asked.Changed);
+        QCOMPARE(asked.Fingerprint.toLower(), fServer->CertificateFingerprint());
+        QCOMPARE(asked.OldFingerprint.toLower(), oldFingerprint);
+        control->Disconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(events.Disconnects(), 2 + round, 5000);
+    }
+    fAnswer = TRdpCertificateAnswer::Refuse;
+    control->Connect();
+    QTRY_COMPARE_WITH_TIMEOUT(events.Disconnects(), 4, 30000);
+    QCOMPARE(fPrompts.size(), 3);
+    QCOMPARE(events.Events().count(QStringLiteral("connected")), 3);
+}
+
 void tst_RdpSession::refusedPortGivesSocketConnectFailed()
 {
     TFreeRdpControl *control = NewControl(TRdpTestServer::FreePort());
@@ -402,6 +438,25 @@ void tst_RdpSession::serverKilledMidSessionGivesSocketClosed()
     QCOMPARE(control->Connected(), 0);
     QString error;
     QVERIFY2(fServer->StartServer(&error), qPrintable(error));
+}
+
+void tst_RdpSession::autoReconnectRidesOutAServerRestart()
+{
+    TFreeRdpControl *control = NewControl(fServer->Port());
+    control->AdvancedSettings().EnableAutoReconnect = true;
+    TRdpEventRecorder events(control);
+    QVERIFY(ConnectAndWaitForFrame(control, events));
+    fServer->KillServer();
+    QString error;
+    QVERIFY2(fServer->StartServer(&error), qPrintable(error));
+    // FreeRDP tries again every few seconds; the session goes on without a disconnection and shows new pixels.
+    const QColor colour = PaintServer();
+    QTRY_VERIFY_WITH_TIMEOUT(Near(ViewPixel(control, QPoint(640, 400)), colour) || (PaintServer(), false), 30000);
+    QCOMPARE(events.Disconnects(), 0);
+    QCOMPARE(control->Connected(), 1);
+    control->Disconnect();
+    QTRY_COMPARE_WITH_TIMEOUT(events.Disconnects(), 1, 5000);
+    QCOMPARE(events.Reason(), int(LocalNotError));
 }
 
 QTEST_MAIN(tst_RdpSession)
