@@ -76,6 +76,7 @@ DWORD VerifyCertificate(freerdp *instance, const char *host, UINT16 port, const 
     info.Issuer = Text(issuer);
     info.Fingerprint = Text(fingerprint);
     info.Gateway = (flags & VERIFY_CERT_FLAG_GATEWAY) != 0;
+    info.NameMismatch = (flags & VERIFY_CERT_FLAG_MISMATCH) != 0;
     return DWORD(Session(instance->context)->OnVerifyCertificate(info));
 }
 
@@ -95,6 +96,7 @@ DWORD VerifyChangedCertificate(freerdp *instance, const char *host, UINT16 port,
     info.OldIssuer = Text(oldIssuer);
     info.OldFingerprint = Text(oldFingerprint);
     info.Gateway = (flags & VERIFY_CERT_FLAG_GATEWAY) != 0;
+    info.NameMismatch = (flags & VERIFY_CERT_FLAG_MISMATCH) != 0;
     return DWORD(Session(instance->context)->OnVerifyCertificate(info));
 }
 

@@ -1,6 +1,7 @@
 #include "TFreeRdpSession.h"
 
 #include "TFreeRdpCallbacks.h"
+#include "TFreeRdpLog.h"
 #include "TFreeRdpSessionObserver.h"
 #include "TFreeRdpSettingsMap.h"
 #include "TRdpFrameBuffer.h"
@@ -64,6 +65,7 @@ TFreeRdpSession::~TFreeRdpSession()
 
 void TFreeRdpSession::WarmUp()
 {
+    TFreeRdpLog::RouteToQt();
     static std::once_flag once;
     std::call_once(once, [] {
         // FreeRDP picks its pixel routines by timing them on first use (about a third of a second); building and
@@ -80,6 +82,7 @@ void TFreeRdpSession::WarmUp()
 
 TFreeRdpSession::TCreateResult TFreeRdpSession::Create(QString *error)
 {
+    TFreeRdpLog::RouteToQt();
     RDP_CLIENT_ENTRY_POINTS entryPoints;
     TFreeRdpCallbacks::ClientEntry(&entryPoints);
     fContext = freerdp_client_context_new(&entryPoints);

@@ -40,6 +40,13 @@ QString TRdpCertificatePrompt::Text(const TRdpCertificateInfo &info)
                                                               "überprüft werden: sein Zertifikat ist noch unbekannt.")))
                    .arg(target);
     }
+    if (info.NameMismatch) {
+        text += QLatin1Char(' ') +
+                TLanguage::Pick(QStringLiteral("The certificate was issued to \"%1\", not to the name connected to."),
+                                QStringLiteral("Das Zertifikat wurde für \"%1\" ausgestellt, nicht für den "
+                                               "verbundenen Namen."))
+                    .arg(info.CommonName);
+    }
     text += QLatin1String("\n\n") + TLanguage::Pick(QStringLiteral("Subject: "), QStringLiteral("Antragsteller: ")) +
             info.Subject + QLatin1Char('\n') +
             TLanguage::Pick(QStringLiteral("Issuer: "), QStringLiteral("Aussteller: ")) + info.Issuer +

@@ -20,6 +20,7 @@ struct TRdpCertificateInfo
     QString OldIssuer;
     QString OldFingerprint;
     bool Gateway = false;
+    bool NameMismatch = false; // issued to another name than the one connected to
 };
 
 // The user's answer, with FreeRDP's numbering (1 stores the certificate in the known-hosts store).

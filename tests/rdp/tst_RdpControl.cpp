@@ -444,6 +444,8 @@ void tst_RdpControl::certificateQuestionShowsFingerprintAndTakesAnswer()
     info.Fingerprint = QStringLiteral("ab:cd:ef:01");
     info.Changed = true;
     info.OldFingerprint = QStringLiteral("12:34:56:78");
+    info.NameMismatch = true;
+    info.CommonName = QStringLiteral("old-name.example");
     int given = -1;
     int calls = 0;
     QWidget parent;
@@ -456,6 +458,7 @@ void tst_RdpControl::certificateQuestionShowsFingerprintAndTakesAnswer()
     QVERIFY(box->text().contains(QStringLiteral("12:34:56:78")));
     QVERIFY(box->text().contains(german ? QStringLiteral("GEÄNDERT") : QStringLiteral("CHANGED")));
     QVERIFY(box->text().contains(info.Host));
+    QVERIFY(box->text().contains(QStringLiteral("\"old-name.example\"")));
     if (button.isEmpty()) {
         box->reject();
     } else {

@@ -297,6 +297,8 @@ void tst_RdpSession::refusedCertificateDoesNotConnect()
     QCOMPARE(fPrompts.first().Fingerprint.toLower(), fServer->CertificateFingerprint());
     QCOMPARE(fPrompts.first().Port, fServer->Port());
     QVERIFY(!fPrompts.first().Gateway);
+    // The test server's certificate names the machine, not 127.0.0.1.
+    QVERIFY(fPrompts.first().NameMismatch);
     QVERIFY(!events.Has(QStringLiteral("connected")));
     QCOMPARE(events.Reason(), int(LocalNotError));
 }
