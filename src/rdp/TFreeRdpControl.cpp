@@ -9,6 +9,8 @@
 
 #include "platform/TUserLanguage.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -47,6 +49,8 @@ TFreeRdpControl::TFreeRdpControl(QWidget *parent)
     fLayoutTimer.setSingleShot(true);
     fLayoutTimer.setInterval(LayoutDebounceMs);
     connect(&fLayoutTimer, &QTimer::timeout, this, &TFreeRdpControl::SendPendingLayout);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &TFreeRdpControl::LocalClipboardChanged);
 }
 
 TFreeRdpControl::~TFreeRdpControl()
@@ -113,6 +117,8 @@ int TFreeRdpControl::StartConnection()
         return FatalUnrecoverable;
     }
     fSession = std::move(session);
+    fRedirectClipboard = c.Advanced.RedirectClipboard;
+    LocalClipboardChanged();
     fConnected = false;
     fFramesSeen = false;
     fDisplayControl = false;
@@ -351,6 +357,19 @@ void TFreeRdpControl::SessionPointer(TFreeRdpSession *session, QImage image, QPo
         View()->unsetCursor();
     else
         View()->setCursor(QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y()));
+}
+
+void TFreeRdpControl::LocalClipboardChanged()
+{
+    if (fSession && fRedirectClipboard && QGuiApplication::clipboard())
+        fSession->SetLocalClipboardText(QGuiApplication::clipboard()->text());
+}
+
+void TFreeRdpControl::SessionClipboardText(TFreeRdpSession *session, QString text)
+{
+    if (!IsCurrent(session) || !fRedirectClipboard || !QGuiApplication::clipboard())
+        return;
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void TFreeRdpControl::SessionCertificate(TFreeRdpSession *session, TRdpCertificateInfo info)

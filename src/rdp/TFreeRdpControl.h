@@ -65,6 +65,7 @@ private:
     void SessionDesktopResized(TFreeRdpSession *session, QSize size) override;
     void SessionDisplayControlReady(TFreeRdpSession *session) override;
     void SessionPointer(TFreeRdpSession *session, QImage image, QPoint hotSpot, bool hidden) override;
+    void SessionClipboardText(TFreeRdpSession *session, QString text) override;
     void SessionCertificate(TFreeRdpSession *session, TRdpCertificateInfo info) override;
     void SessionFinished(TFreeRdpSession *session, TFreeRdpOutcome outcome) override;
 
@@ -74,6 +75,7 @@ private:
     void AbandonSession();
     void ConnectTimedOut();
     void SendPendingLayout();
+    void LocalClipboardChanged();
 
     std::shared_ptr<TFreeRdpSession> fSession;
     std::unique_ptr<QTemporaryDir> fPublicConfig;
@@ -86,6 +88,7 @@ private:
     bool fLayoutPending = false;
     int fAbortReason = 0;
     bool fGraphicsPipeline = true;
+    bool fRedirectClipboard = false;
     int fConnectTimeLeftMs = 0;
     bool fDisplayControl = false;
     bool fConnected = false;

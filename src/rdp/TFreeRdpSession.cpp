@@ -1,6 +1,7 @@
 #include "TFreeRdpSession.h"
 
 #include "TFreeRdpCallbacks.h"
+#include "TFreeRdpClipboard.h"
 #include "TFreeRdpLog.h"
 #include "TFreeRdpSessionObserver.h"
 #include "TFreeRdpSettingsMap.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
+#include <freerdp/channels/cliprdr.h>
 #include <freerdp/channels/disp.h>
 #include <freerdp/channels/rdpgfx.h>
 #include <freerdp/client.h>
@@ -53,6 +55,8 @@ TFreeRdpSession::TFreeRdpSession(const TFreeRdpConnectionSettings &settings, QOb
     , fObserver(observer)
 {
     fInputEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    fClipboard = std::make_unique<TFreeRdpClipboard>(
+        [this](const QString &text) { Post([o = fObserver, s = this, text] { o->SessionClipboardText(s, text); }); });
 }
 
 TFreeRdpSession::~TFreeRdpSession()
@@ -281,6 +285,11 @@ void TFreeRdpSession::DrainInput()
     }
 }
 
+void TFreeRdpSession::SetLocalClipboardText(const QString &text)
+{
+    fClipboard->SetLocalText(text);
+}
+
 void TFreeRdpSession::AnswerCertificate(TRdpCertificateAnswer answer)
 {
     {
@@ -373,6 +382,8 @@ void TFreeRdpSession::OnChannelConnected(const char *name, void *channelInterfac
     if (std::strcmp(name, RDPGFX_DVC_CHANNEL_NAME) == 0) {
         if (fContext->gdi)
             gdi_graphics_pipeline_init(fContext->gdi, static_cast<RdpgfxClientContext *>(channelInterface));
+    } else if (std::strcmp(name, CLIPRDR_SVC_CHANNEL_NAME) == 0) {
+        fClipboard->Attach(channelInterface);
     } else if (std::strcmp(name, DISP_DVC_CHANNEL_NAME) == 0) {
         auto *disp = static_cast<DispClientContext *>(channelInterface);
         if (disp->custom != this) {
@@ -391,6 +402,8 @@ void TFreeRdpSession::OnChannelDisconnected(const char *name, void *channelInter
     if (std::strcmp(name, RDPGFX_DVC_CHANNEL_NAME) == 0) {
         if (fContext->gdi)
             gdi_graphics_pipeline_uninit(fContext->gdi, static_cast<RdpgfxClientContext *>(channelInterface));
+    } else if (std::strcmp(name, CLIPRDR_SVC_CHANNEL_NAME) == 0) {
+        fClipboard->Attach(nullptr);
     } else if (std::strcmp(name, DISP_DVC_CHANNEL_NAME) == 0) {
         fDisp = nullptr;
     }

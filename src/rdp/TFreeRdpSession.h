@@ -14,6 +14,7 @@
 #include <mutex>
 #include <vector>
 
+class TFreeRdpClipboard;
 class TFreeRdpSessionObserver;
 class TRdpFrameBuffer;
 typedef struct rdp_context rdpContext;
@@ -57,6 +58,8 @@ public:
     void SendMonitorLayout(int width, int height, int physicalWidth, int physicalHeight, int orientation,
                            int desktopScale, int deviceScale);
     void AnswerCertificate(TRdpCertificateAnswer answer);
+    // The local clipboard's text (UI thread), offered to the server when the clipboard is redirected.
+    void SetLocalClipboardText(const QString &text);
 
     // FreeRDP callbacks (static trampolines in the .cpp reach these).
     bool OnPreConnect();
@@ -114,4 +117,5 @@ private:
     bool fCertificateRefusedByPolicy = false;
     bool fCredentialsMissing = false;
     TRdpSocketBreaker fBreaker;
+    std::unique_ptr<TFreeRdpClipboard> fClipboard;
 };

@@ -23,6 +23,8 @@ public:
     virtual void SessionDisplayControlReady(TFreeRdpSession *session) = 0;
     // image null: hide the pointer; hidden false and image null: the default pointer.
     virtual void SessionPointer(TFreeRdpSession *session, QImage image, QPoint hotSpot, bool hidden) = 0;
+    // Text the server put on its clipboard.
+    virtual void SessionClipboardText(TFreeRdpSession *session, QString text) = 0;
     virtual void SessionCertificate(TFreeRdpSession *session, TRdpCertificateInfo info) = 0;
     virtual void SessionFinished(TFreeRdpSession *session, TFreeRdpOutcome outcome) = 0;
 };
