@@ -117,7 +117,8 @@ bool TFreeRdpSession::Start()
 void TFreeRdpSession::Run()
 {
     freerdp *instance = fContext->instance;
-    const bool connected = freerdp_connect(instance) && !fAborting;
+    // A Disconnect right after Connect may come before this thread runs: then there is nothing to connect.
+    const bool connected = !fAborting && freerdp_connect(instance) && !fAborting;
     TFreeRdpOutcome outcome;
     outcome.WasConnected = connected;
     outcome.GatewayUsed = freerdp_settings_get_bool(fContext->settings, FreeRDP_GatewayEnabled);

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void refusedPortGivesSocketConnectFailed();
     void silentHostEndsWithTimeoutAndWindowStaysResponsive();
     void disconnectWhileConnectingTakesEffectWithinASecond();
+    void disconnectRightAfterConnectLeavesNothingBehind();
     void serverKilledMidSessionGivesSocketClosed();
     void autoReconnectRidesOutAServerRestart();
 
@@ -402,6 +403,28 @@ void tst_RdpSession::silentHostEndsWithTimeoutAndWindowStaysResponsive()
     QVERIFY2(events.DisconnectedAtMs() >= 2800 && events.DisconnectedAtMs() < 5000,
              qPrintable(QString::number(events.DisconnectedAtMs())));
     QVERIFY2(longestGap < 1500, qPrintable(QString::number(longestGap)));
+}
+
+void tst_RdpSession::disconnectRightAfterConnectLeavesNothingBehind()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    TFreeRdpControl *control = NewControl(silent.serverPort());
+    TRdpEventRecorder events(control);
+    for (int round = 1; round <= 3; ++round) {
+        control->Connect();
+        control->Disconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(events.Disconnects(), round, 3000);
+        QCOMPARE(events.Reason(), int(LocalNotError));
+    }
+    // Any connection FreeRDP made in the meantime was given up, none is left hanging on the silent host.
+    QTest::qWait(300);
+    while (QTcpSocket *accepted = silent.nextPendingConnection()) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            accepted->state() == QAbstractSocket::UnconnectedState ||
+                (accepted->waitForReadyRead(50), accepted->state() == QAbstractSocket::UnconnectedState),
+            5000);
+    }
 }
 
 void tst_RdpSession::disconnectWhileConnectingTakesEffectWithinASecond()
