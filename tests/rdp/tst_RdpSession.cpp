@@ -8,10 +8,12 @@
 #include "rdp/TRdpDisconnectReasons.h"
 
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace TRdpDisconnectReasons;
 
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void connectShowsServedScreenAndFollowsIt();
     void pointerMovesOnServer();
     void keyPressArrivesOnServer();
+    void buttonsAndWheelArriveOnServer();
     void smallerViewScalesDesktopAndMapsPointer();
     void serverDesktopResizeIsFollowed();
     void disconnectGivesReasonOneExactlyOnce();
@@ -205,6 +208,68 @@ void tst_RdpSession::keyPressArrivesOnServer()
     QVERIFY2(saw("keysym 0x61, a"), seen.constData());
     QTest::keyClick(control->View(), Qt::Key_Return);
     QVERIFY2(saw("keysym 0xff0d, Return"), seen.constData());
+    control->Disconnect();
+    QTRY_COMPARE_WITH_TIMEOUT(events.Disconnects(), 1, 5000);
+}
+
+void tst_RdpSession::buttonsAndWheelArriveOnServer()
+{
+    QProcess *xev = fServer->Spawn(QStringLiteral("xev"),
+                                   {QStringLiteral("-root"), QStringLiteral("-event"), QStringLiteral("button")});
+    QByteArray seen;
+    // xev is listening once it reports a click made on the server itself.
+    QTRY_VERIFY_WITH_TIMEOUT((fServer->Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("2")}),
+                              seen += xev->readAll(), seen.contains("button 2,")),
+                             10000);
+    TFreeRdpControl *control = NewControl(fServer->Port());
+    TRdpEventRecorder events(control);
+    QVERIFY(ConnectAndWaitForFrame(control, events));
+    const QPoint at(321, 234);
+    // xev writes three lines per event: its kind, the position, the button.
+    const auto event = [](const char *kind, const char *button) {
+        return QRegularExpression(QStringLiteral("%1 event[^\\n]*\\n[^\\n]*\\(32[12],234\\)[^\\n]*\\n[^\\n]*button %2,")
+                                      .arg(QLatin1String(kind), QLatin1String(button)));
+    };
+    const auto sawEvent = [&](const QRegularExpression &pattern) {
+        return QTest::qWaitFor(
+            [&] {
+                seen += xev->readAll();
+                return pattern.match(QString::fromLatin1(seen)).hasMatch();
+            },
+            10000);
+    };
+    const QPointF global = control->View()->mapToGlobal(QPointF(at));
+    // As with a real pointer, the pointer gets there first and moves a little after each button event: this
+    // server hands buttons to its display only along with pointer motion.
+    int wiggle = 0;
+    const auto nudge = [&] {
+        const QPointF to(at.x() + (++wiggle % 2), at.y());
+        QMouseEvent move(QEvent::MouseMove, to, control->View()->mapToGlobal(to), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(control->View(), &move);
+    };
+    QMouseEvent arrive(QEvent::MouseMove, QPointF(at), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control->View(), &arrive);
+    QTRY_COMPARE_WITH_TIMEOUT(fServer->PointerPosition(), at, 10000);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(control->View(), &press);
+    nudge();
+    QVERIFY2(sawEvent(event("ButtonPress", "3")), seen.right(400).constData());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control->View(), &release);
+    nudge();
+    QVERIFY2(sawEvent(event("ButtonRelease", "3")), seen.constData());
+    // One notch down is button 5 on X11, one notch up button 4.
+    QWheelEvent down(QPointF(at), control->View()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control->View(), &down);
+    nudge();
+    QVERIFY2(sawEvent(event("ButtonPress", "5")), seen.constData());
+    QWheelEvent up(QPointF(at), control->View()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control->View(), &up);
+    nudge();
+    QVERIFY2(sawEvent(event("ButtonPress", "4")), seen.constData());
     control->Disconnect();
     QTRY_COMPARE_WITH_TIMEOUT(events.Disconnects(), 1, 5000);
 }
