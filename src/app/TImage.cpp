@@ -45,8 +45,7 @@ void TImage::paintEvent(QPaintEvent *)
         return;
     }
     if (fScaled.size() != size())
-        fScaled = QPixmap::fromImage(
-            fPicture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        fScaled = QPixmap::fromImage(fPicture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     painter.drawPixmap(0, 0, fScaled);
 }
 
