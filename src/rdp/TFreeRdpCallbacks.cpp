@@ -65,8 +65,9 @@ int LogonErrorInfo(freerdp *, UINT32, UINT32)
     return 1;
 }
 
-DWORD VerifyCertificate(freerdp *instance, const char *host, UINT16 port, const char *commonName, const char *subject,
-                        const char *issuer, const char *fingerprint, DWORD flags)
+// What both certificate questions show of the certificate presented now.
+TRdpCertificateInfo CertificateInfo(const char *host, UINT16 port, const char *commonName, const char *subject,
+                                    const char *issuer, const char *fingerprint, DWORD flags)
 {
     TRdpCertificateInfo info;
     info.Host = Text(host);
@@ -77,6 +78,13 @@ DWORD VerifyCertificate(freerdp *instance, const char *host, UINT16 port, const 
     info.Fingerprint = Text(fingerprint);
     info.Gateway = (flags & VERIFY_CERT_FLAG_GATEWAY) != 0;
     info.NameMismatch = (flags & VERIFY_CERT_FLAG_MISMATCH) != 0;
+    return info;
+}
+
+DWORD VerifyCertificate(freerdp *instance, const char *host, UINT16 port, const char *commonName, const char *subject,
+                        const char *issuer, const char *fingerprint, DWORD flags)
+{
+    const TRdpCertificateInfo info = CertificateInfo(host, port, commonName, subject, issuer, fingerprint, flags);
     return DWORD(Session(instance->context)->OnVerifyCertificate(info));
 }
 
@@ -84,19 +92,11 @@ DWORD VerifyChangedCertificate(freerdp *instance, const char *host, UINT16 port,
                                const char *subject, const char *issuer, const char *fingerprint, const char *oldSubject,
                                const char *oldIssuer, const char *oldFingerprint, DWORD flags)
 {
-    TRdpCertificateInfo info;
-    info.Host = Text(host);
-    info.Port = port;
-    info.CommonName = Text(commonName);
-    info.Subject = Text(subject);
-    info.Issuer = Text(issuer);
-    info.Fingerprint = Text(fingerprint);
+    TRdpCertificateInfo info = CertificateInfo(host, port, commonName, subject, issuer, fingerprint, flags);
     info.Changed = true;
     info.OldSubject = Text(oldSubject);
     info.OldIssuer = Text(oldIssuer);
     info.OldFingerprint = Text(oldFingerprint);
-    info.Gateway = (flags & VERIFY_CERT_FLAG_GATEWAY) != 0;
-    info.NameMismatch = (flags & VERIFY_CERT_FLAG_MISMATCH) != 0;
     return DWORD(Session(instance->context)->OnVerifyCertificate(info));
 }
 
