@@ -1,5 +1,7 @@
 #include "app/TClassesPage.h"
 
+#include "app/TWindowFonts.h"
+
 #include "app/TClassListWidget.h"
 #include "app/TMainComponents.h"
 #include "app/TPanel.h"
@@ -11,14 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont ArialPixels(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // A black button panel with its caption in white.
 TPanel *BlackButton(const char *name, const QString &caption, QWidget *parent)

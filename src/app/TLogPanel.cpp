@@ -1,5 +1,7 @@
 #include "app/TLogPanel.h"
 
+#include "app/TWindowFonts.h"
+
 #include "app/TEventLog.h"
 
 #include <QAction>
@@ -29,8 +31,7 @@ TLogPanel::TLogPanel(TEventLog *log, QWidget *parent)
     , fLog(log)
 {
     setFixedHeight(100);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
+    const QFont font = ArialPixels(12);
 
     ListBoxLogFile = new QListWidget(this);
     ListBoxLogFile->setObjectName(QStringLiteral("ListBoxLogFile"));

@@ -1,5 +1,7 @@
 #include "app/TLoginPage.h"
 
+#include "app/TWindowFonts.h"
+
 #include "app/TImage.h"
 #include "app/TMainComponents.h"
 #include "app/TPanel.h"
@@ -12,14 +14,6 @@
 #include <cmath>
 
 namespace {
-
-QFont ArialPixels(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *NewLabel(const char *name, const QString &text, int pixels, QWidget *parent)
 {

@@ -1,5 +1,7 @@
 #include "app/TMainActions.h"
 
+#include "app/TWindowFonts.h"
+
 #include "app/TMainComponents.h"
 #include "resources/TPictures.h"
 
@@ -182,8 +184,7 @@ void TMainActions::Build(TMainComponents &c, QWidget *window)
     c.PopupConnectWebbrowser = NewItem(c.PopupMenuClasses, "PopupConnectWebbrowser", c.ActionConnectWebbrowser);
 
     // The look of the window's menus: white items, the 3-D light colour under the pointer, grey when disabled.
-    QFont menuFont(QStringLiteral("Arial"));
-    menuFont.setPixelSize(13);
+    const QFont menuFont = ArialPixels(13);
     const QString look =
         QStringLiteral("QMenu { background: white; border: 1px solid #b4b4b4; padding: 2px 0; }"
                        "QMenu::item { color: black; padding: 5px 24px 5px 6px; background: white; }"

@@ -1,5 +1,7 @@
 #include "app/TMainBottomBar.h"
 
+#include "app/TWindowFonts.h"
+
 #include "app/TImage.h"
 #include "app/TMainComponents.h"
 #include "app/TPanel.h"
@@ -10,9 +12,7 @@
 
 void TMainBottomBar::Build(TMainComponents &c, QWidget *window)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
+    const QFont font = ArialPixels(13, true);
 
     c.PanelBottom = new TPanel(QStringLiteral("PanelBottom"), window);
     c.PanelBottom->SetColor(Qt::black);

@@ -1,5 +1,7 @@
 #include "app/TMainTopBar.h"
 
+#include "app/TWindowFonts.h"
+
 #include "app/TImage.h"
 #include "app/TMainComponents.h"
 #include "app/TMessagesPanel.h"
@@ -80,10 +82,7 @@ void TMainTopBar::Build(TMainComponents &c, QWidget *window)
     c.PanelTopQuenvarCloud = BarPanel("PanelTopQuenvarCloud", c.PanelTopMenu);
     c.LabelTopQuenvarCloud =
         BarLabel("LabelTopQuenvarCloud", QStringLiteral("Quenvar University Cloud"), c.PanelTopQuenvarCloud);
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPixelSize(21);
-    titleFont.setBold(true);
-    c.LabelTopQuenvarCloud->setFont(titleFont);
+    c.LabelTopQuenvarCloud->setFont(ArialPixels(21, true));
     Row(c.PanelTopQuenvarCloud, 10, 0)->addWidget(c.LabelTopQuenvarCloud);
     // Designed 240 wide; wider where the title needs it, so it is never cut.
     c.PanelTopQuenvarCloud->setFixedWidth(std::max(240, c.LabelTopQuenvarCloud->sizeHint().width() + 20));

@@ -1,5 +1,7 @@
 #include "app/TMessagesPanel.h"
 
+#include "app/TWindowFonts.h"
+
 #include "resources/TPictures.h"
 
 #include <QHBoxLayout>
@@ -26,9 +28,7 @@ TMessagesPanel::TMessagesPanel(QWidget *parent)
     ListViewMessages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListViewMessages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListViewMessages->setTextElideMode(Qt::ElideRight);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(21);
-    ListViewMessages->setFont(font);
+    ListViewMessages->setFont(ArialPixels(21));
     QPalette palette = ListViewMessages->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));

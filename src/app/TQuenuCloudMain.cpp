@@ -1,5 +1,7 @@
 #include "app/TQuenuCloudMain.h"
 
+#include "app/TWindowFonts.h"
+
 #include "app/Credentials.h"
 #include "app/SettingsStore.h"
 #include "app/TClassListWidget.h"
@@ -73,9 +75,7 @@ TQuenuCloudMain::TQuenuCloudMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("QuenuCloudMain"));
     setWindowTitle(QStringLiteral("Quenvar University Cloud App"));
-    QFont windowFont(QStringLiteral("Arial"));
-    windowFont.setPixelSize(13);
-    setFont(windowFont);
+    setFont(ArialPixels(13));
     // Designed as a client area of 1180 x 661; the smallest frame of 1000 x 700 leaves this client area.
     resize(1180, 661);
     setMinimumSize(984, 661);

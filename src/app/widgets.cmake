@@ -5,6 +5,7 @@ include("${PROJECT_SOURCE_DIR}/resources/resources.cmake")
 quenvar_add_library(quenvar_appwidgets
     SOURCES
         TPanel.cpp TPanel.h
+        TWindowFonts.h
         TImage.cpp TImage.h
         TToggleSwitch.cpp TToggleSwitch.h
         TMainComponents.h
