@@ -1,11 +1,10 @@
 #include "app/TClassesPage.h"
 
-#include "app/TWindowFonts.h"
-
 #include "app/TClassListWidget.h"
 #include "app/TMainComponents.h"
 #include "app/TPanel.h"
 #include "app/TToggleSwitch.h"
+#include "app/TWindowFonts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

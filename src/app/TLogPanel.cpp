@@ -1,8 +1,7 @@
 #include "app/TLogPanel.h"
 
-#include "app/TWindowFonts.h"
-
 #include "app/TEventLog.h"
+#include "app/TWindowFonts.h"
 
 #include <QAction>
 #include <QDomDocument>

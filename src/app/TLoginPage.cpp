@@ -1,11 +1,10 @@
 #include "app/TLoginPage.h"
 
-#include "app/TWindowFonts.h"
-
 #include "app/TImage.h"
 #include "app/TMainComponents.h"
 #include "app/TPanel.h"
 #include "app/TToggleSwitch.h"
+#include "app/TWindowFonts.h"
 #include "resources/TPictures.h"
 
 #include <QLabel>

@@ -1,8 +1,7 @@
 #include "app/TMainActions.h"
 
-#include "app/TWindowFonts.h"
-
 #include "app/TMainComponents.h"
+#include "app/TWindowFonts.h"
 #include "resources/TPictures.h"
 
 #include <QAction>

@@ -1,10 +1,9 @@
 #include "app/TMainBottomBar.h"
 
-#include "app/TWindowFonts.h"
-
 #include "app/TImage.h"
 #include "app/TMainComponents.h"
 #include "app/TPanel.h"
+#include "app/TWindowFonts.h"
 #include "resources/TPictures.h"
 
 #include <QHBoxLayout>

@@ -1,11 +1,10 @@
 #include "app/TMainTopBar.h"
 
-#include "app/TWindowFonts.h"
-
 #include "app/TImage.h"
 #include "app/TMainComponents.h"
 #include "app/TMessagesPanel.h"
 #include "app/TPanel.h"
+#include "app/TWindowFonts.h"
 #include "resources/TPictures.h"
 
 #include <QHBoxLayout>

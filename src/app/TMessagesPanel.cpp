@@ -1,7 +1,6 @@
 #include "app/TMessagesPanel.h"
 
 #include "app/TWindowFonts.h"
-
 #include "resources/TPictures.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,5 @@
 #include "app/TQuenuCloudMain.h"
 
-#include "app/TWindowFonts.h"
-
 #include "app/Credentials.h"
 #include "app/SettingsStore.h"
 #include "app/TClassListWidget.h"
@@ -22,6 +20,7 @@
 #include "app/TMessagesPanel.h"
 #include "app/TPanel.h"
 #include "app/TToggleSwitch.h"
+#include "app/TWindowFonts.h"
 #include "cloud/THelpDownload.h"
 #include "cloud/TStatusMonitor.h"
 #include "cloud/TTrainerSystems.h"
