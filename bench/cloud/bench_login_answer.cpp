@@ -1,9 +1,9 @@
 // A 500-class login answer from content text to the filled, sorted class list: parse and processing apart.
 #include "TRecordingLoginView.h"
-#include "app/SettingsStore.h"
-#include "app/TEventLog.h"
 #include "cloud/TCloudLogin.h"
 #include "cloud/TStatusMonitor.h"
+#include "core/SettingsStore.h"
+#include "core/TEventLog.h"
 #include "model/TSortedClassList.h"
 
 #include <QCoreApplication>

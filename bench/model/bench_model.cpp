@@ -2,7 +2,7 @@
 // the lookups one card drawing makes. Prints microseconds per class.
 #include "TBenchAnswer.h"
 
-#include "app/SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "model/TClassCard.h"
 #include "model/tQuenuClass.h"
 #include "platform/QuenvarConstants.h"

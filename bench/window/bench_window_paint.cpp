@@ -2,11 +2,11 @@
 // Prints the time per repaint (median, mean, best) over many rounds; the goal is under 4 ms.
 #include "TWindowFixture.h"
 
-#include "app/SettingsStore.h"
 #include "app/TApplication.h"
 #include "app/TClassListWidget.h"
 #include "app/TPanel.h"
 #include "app/TQuenuCloudMain.h"
+#include "core/SettingsStore.h"
 #include "platform/QuenvarConstants.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "app/TLogPanel.h"
 
-#include "app/TEventLog.h"
 #include "app/TWindowFonts.h"
+#include "core/TEventLog.h"
 
 #include <QAction>
 #include <QDomDocument>

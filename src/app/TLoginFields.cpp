@@ -1,12 +1,12 @@
 #include "app/TLoginFields.h"
 
-#include "app/Credentials.h"
-#include "app/SettingsStore.h"
 #include "app/TPanel.h"
 #include "app/TQuenuCloudMain.h"
 #include "app/TToggleSwitch.h"
+#include "core/Credentials.h"
+#include "core/SettingsStore.h"
+#include "core/TextRules.h"
 #include "platform/QuenvarConstants.h"
-#include "platform/TextRules.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

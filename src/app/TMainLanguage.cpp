@@ -1,10 +1,10 @@
 #include "app/TMainLanguage.h"
 
-#include "app/SettingsStore.h"
 #include "app/TImage.h"
-#include "app/TLanguage.h"
 #include "app/TMainCaptions.h"
 #include "app/TQuenuCloudMain.h"
+#include "core/SettingsStore.h"
+#include "core/TLanguage.h"
 #include "platform/QuenvarConstants.h"
 #include "platform/TShell.h"
 

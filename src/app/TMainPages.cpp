@@ -1,15 +1,15 @@
 #include "app/TMainPages.h"
 
-#include "app/SettingsStore.h"
 #include "app/TClassListWidget.h"
 #include "app/TImage.h"
 #include "app/TLogPanel.h"
 #include "app/TLoginFields.h"
 #include "app/TPanel.h"
 #include "app/TQuenuCloudMain.h"
-#include "cloud/UserNames.h"
+#include "core/SettingsStore.h"
+#include "core/TextRules.h"
+#include "core/UserNames.h"
 #include "platform/QuenvarConstants.h"
-#include "platform/TextRules.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,20 +1,20 @@
 #include "cloud/TCloudLogin.h"
 
-#include "app/SettingsStore.h"
-#include "app/TEventLog.h"
-#include "app/TLanguage.h"
 #include "cloud/TClassFilter.h"
 #include "cloud/TCloudHttpClient.h"
 #include "cloud/TCloudHttpRequest.h"
 #include "cloud/TLoginView.h"
 #include "cloud/TStatusMonitor.h"
 #include "cloud/TTlsTrust.h"
-#include "cloud/UserNames.h"
-#include "cloud/VersionInfo.h"
+#include "core/SettingsStore.h"
+#include "core/TEventLog.h"
+#include "core/TLanguage.h"
+#include "core/TextRules.h"
+#include "core/UserNames.h"
+#include "core/VersionInfo.h"
 #include "model/CommaText.h"
 #include "model/tQuenuClass.h"
 #include "platform/QuenvarConstants.h"
-#include "platform/TextRules.h"
 
 #include <QAuthenticator>
 #include <QDomElement>

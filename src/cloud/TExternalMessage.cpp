@@ -1,6 +1,6 @@
 #include "cloud/TExternalMessage.h"
 
-#include "platform/TextRules.h"
+#include "core/TextRules.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,10 +1,10 @@
 #include "cloud/THelpDownload.h"
 
-#include "app/SettingsStore.h"
-#include "app/TEventLog.h"
-#include "app/TLanguage.h"
 #include "cloud/TCloudHttpRequest.h"
 #include "cloud/TStatusMonitor.h"
+#include "core/SettingsStore.h"
+#include "core/TEventLog.h"
+#include "core/TLanguage.h"
 #include "platform/QuenvarConstants.h"
 #include "platform/TProgramFolder.h"
 #include "platform/TShell.h"

@@ -1,11 +1,11 @@
 #include "cloud/TStatusMonitor.h"
 
-#include "app/SettingsStore.h"
-#include "app/TEventLog.h"
 #include "cloud/TCloudHttpClient.h"
 #include "cloud/TCloudHttpRequest.h"
 #include "cloud/TExternalMessage.h"
 #include "cloud/TTlsTrust.h"
+#include "core/SettingsStore.h"
+#include "core/TEventLog.h"
 #include "platform/QuenvarConstants.h"
 
 #include <QLoggingCategory>

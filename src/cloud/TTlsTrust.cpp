@@ -1,6 +1,6 @@
 #include "cloud/TTlsTrust.h"
 
-#include "app/SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "platform/QuenvarConstants.h"
 
 #include <QLoggingCategory>

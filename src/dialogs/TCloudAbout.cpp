@@ -1,6 +1,6 @@
 #include "dialogs/TCloudAbout.h"
 
-#include "cloud/VersionInfo.h"
+#include "core/VersionInfo.h"
 #include "dialogs/TModalRunner.h"
 #include "dialogs/TQuenvarUniversityCloudLicenseDlg.h"
 #include "resources/TPictures.h"

@@ -1,6 +1,6 @@
 #include "dialogs/TDisconnectError.h"
 
-#include "app/TLanguage.h"
+#include "core/TLanguage.h"
 #include "dialogs/TDialogLook.h"
 
 #include <QGridLayout>

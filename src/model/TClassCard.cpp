@@ -1,7 +1,7 @@
 #include "model/TClassCard.h"
 
-#include "app/SettingsStore.h"
-#include "app/TLanguage.h"
+#include "core/SettingsStore.h"
+#include "core/TLanguage.h"
 #include "model/ServiceDateTime.h"
 #include "model/TClassImages.h"
 #include "model/tQuenuClass.h"

@@ -1,6 +1,6 @@
 #include "model/tQuenuClass.h"
 
-#include "app/SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "model/CommaText.h"
 #include "model/ServiceDateTime.h"
 #include "model/TClassCard.h"

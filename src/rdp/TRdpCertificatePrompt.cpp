@@ -1,6 +1,6 @@
 #include "TRdpCertificatePrompt.h"
 
-#include "app/TLanguage.h"
+#include "core/TLanguage.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "TRdpConnectionBar.h"
 
-#include "app/TLanguage.h"
+#include "core/TLanguage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

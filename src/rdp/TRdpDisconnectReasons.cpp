@@ -1,6 +1,6 @@
 #include "TRdpDisconnectReasons.h"
 
-#include "app/TLanguage.h"
+#include "core/TLanguage.h"
 
 namespace TRdpDisconnectReasons {
 

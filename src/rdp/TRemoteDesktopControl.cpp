@@ -6,7 +6,7 @@
 #include "TRdpDisconnectReasons.h"
 #include "TRdpFullScreenWindow.h"
 
-#include "app/TLanguage.h"
+#include "core/TLanguage.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

@@ -1,10 +1,10 @@
 #include "TWindowFixture.h"
 
-#include "app/SettingsStore.h"
 #include "app/TMainLoginView.h"
 #include "app/TQuenuCloudMain.h"
 #include "cloud/TCloudLogin.h"
 #include "cloud/THttpResponse.h"
+#include "core/SettingsStore.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/SettingsStore.h"
 #include "app/TLoginClient.h"
 #include "app/TQuenuCloudMain.h"
+#include "core/SettingsStore.h"
 #include "platform/QuenvarConstants.h"
 
 #include <QFile>

@@ -5,9 +5,9 @@
 
 #include "app/TClassListWidget.h"
 #include "app/TImage.h"
-#include "app/TLanguage.h"
 #include "app/TPanel.h"
 #include "app/TToggleSwitch.h"
+#include "core/TLanguage.h"
 #include "dialogs/TCloudAbout.h"
 #include "dialogs/TDisconnectError.h"
 #include "dialogs/TLoginError.h"

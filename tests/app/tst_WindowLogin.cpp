@@ -3,12 +3,12 @@
 // modal dialogs, restart, the language menu and the web sites.
 #include "TWindowTestSupport.h"
 
-#include "app/Credentials.h"
-#include "app/TEventLog.h"
 #include "app/TImage.h"
 #include "app/TLoginFields.h"
 #include "app/TPanel.h"
 #include "app/TToggleSwitch.h"
+#include "core/Credentials.h"
+#include "core/TEventLog.h"
 #include "dialogs/TCloudAbout.h"
 #include "dialogs/TModalRunner.h"
 #include "platform/TProgramFolder.h"

@@ -4,11 +4,11 @@
 #include "TWindowTestSupport.h"
 
 #include "app/TClassListWidget.h"
-#include "app/TEventLog.h"
 #include "app/TImage.h"
 #include "app/TLogPanel.h"
 #include "app/TMessagesPanel.h"
 #include "app/TPanel.h"
+#include "core/TEventLog.h"
 #include "dialogs/TModalRunner.h"
 #include "model/tQuenuClass.h"
 

@@ -1,11 +1,11 @@
 #include "TRecordingLoginView.h"
 #include "TSilentServer.h"
 #include "TTestCertificates.h"
-#include "app/SettingsStore.h"
-#include "app/TEventLog.h"
 #include "cloud/TClassFilter.h"
 #include "cloud/TCloudLogin.h"
 #include "cloud/TStatusMonitor.h"
+#include "core/SettingsStore.h"
+#include "core/TEventLog.h"
 #include "platform/QuenvarConstants.h"
 
 #include <QDomDocument>

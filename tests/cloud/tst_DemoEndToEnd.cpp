@@ -1,9 +1,9 @@
 #include "TRecordingLoginView.h"
-#include "app/SettingsStore.h"
-#include "app/TEventLog.h"
 #include "cloud/TCloudLogin.h"
 #include "cloud/THelpDownload.h"
 #include "cloud/TStatusMonitor.h"
+#include "core/SettingsStore.h"
+#include "core/TEventLog.h"
 #include "platform/QuenvarConstants.h"
 #include "platform/TShellRecorder.h"
 

@@ -1,8 +1,8 @@
 #include "TTestCertificates.h"
-#include "app/SettingsStore.h"
-#include "app/TEventLog.h"
 #include "cloud/THelpDownload.h"
 #include "cloud/TStatusMonitor.h"
+#include "core/SettingsStore.h"
+#include "core/TEventLog.h"
 #include "platform/QuenvarConstants.h"
 #include "platform/TShellRecorder.h"
 

@@ -3,7 +3,7 @@
 #include "TDemoAnswerBuilder.h"
 #include "TDemoFeedbackCheck.h"
 
-#include "cloud/UserNames.h"
+#include "core/UserNames.h"
 
 #include <QAuthenticator>
 #include <QNetworkAccessManager>

@@ -5,7 +5,7 @@
 #include "TDemoService.h"
 #include "TDemoTestClient.h"
 
-#include "cloud/UserNames.h"
+#include "core/UserNames.h"
 
 #include <QDomDocument>
 #include <QFile>

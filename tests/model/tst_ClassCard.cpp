@@ -1,7 +1,7 @@
 #include "TModelFixtures.h"
 #include "TRecordingDevice.h"
 
-#include "app/TLanguage.h"
+#include "core/TLanguage.h"
 #include "model/TClassCard.h"
 #include "model/TClassImages.h"
 #include "model/TSortedClassList.h"

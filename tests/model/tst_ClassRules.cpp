@@ -1,6 +1,6 @@
 #include "TModelFixtures.h"
 
-#include "app/SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "model/tQuenuClass.h"
 #include "platform/QuenvarConstants.h"
 

@@ -3,7 +3,7 @@
 // socket breaker.
 #include "TRdpEventRecorder.h"
 
-#include "app/TLanguage.h"
+#include "core/TLanguage.h"
 #include "platform/TUserLanguage.h"
 #include "rdp/TFakeRemoteDesktopControl.h"
 #include "rdp/TFreeRdpControl.h"

@@ -1,7 +1,7 @@
 #include "TDemoEndpoints.h"
 
-#include "cloud/UserNames.h"
-#include "platform/TextRules.h"
+#include "core/TextRules.h"
+#include "core/UserNames.h"
 
 #include <QDateTime>
 #include <QJsonObject>

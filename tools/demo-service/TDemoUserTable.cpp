@@ -1,6 +1,6 @@
 #include "TDemoUserTable.h"
 
-#include "cloud/UserNames.h"
+#include "core/UserNames.h"
 #include "platform/QuenvarConstants.h"
 
 TDemoUserTable::TDemoUserTable()

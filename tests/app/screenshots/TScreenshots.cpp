@@ -3,13 +3,13 @@
 // Runs on the offscreen platform with its own settings folder; a local status server keeps the status green.
 #include "TWindowFixture.h"
 
-#include "app/SettingsStore.h"
 #include "app/TApplication.h"
 #include "app/TClassListWidget.h"
 #include "app/TImage.h"
 #include "app/TMainPages.h"
 #include "app/TQuenuCloudMain.h"
 #include "cloud/TStatusMonitor.h"
+#include "core/SettingsStore.h"
 #include "dialogs/TCloudAbout.h"
 #include "dialogs/TDisconnectError.h"
 #include "dialogs/TLoginError.h"

@@ -1,4 +1,4 @@
-#include "cloud/VersionInfo.h"
+#include "core/VersionInfo.h"
 
 #include "platform/TFixedFileInfo.h"
 #include "platform/TProgramFolder.h"

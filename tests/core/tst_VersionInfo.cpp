@@ -1,4 +1,4 @@
-#include "cloud/VersionInfo.h"
+#include "core/VersionInfo.h"
 #include "platform/TFixedFileInfo.h"
 
 #include <QCoreApplication>
@@ -21,15 +21,11 @@ private Q_SLOTS:
 
 void TestVersionInfo::programVersion()
 {
-#ifdef PROGRAM_PATH
     QCOMPARE(GetFileVersionString(QStringLiteral(PROGRAM_PATH)), QStringLiteral("2.4.1.246"));
     const auto info = ReadFixedFileInfo(QStringLiteral(PROGRAM_PATH));
     QVERIFY(info.has_value());
     QCOMPARE(info->dwProductVersionMS, 0x00020004u);
     QCOMPARE(info->dwProductVersionLS, 0u);
-#else
-    QSKIP("the program is not part of this build");
-#endif
 }
 
 void TestVersionInfo::fixtureVersion()

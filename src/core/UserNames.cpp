@@ -1,4 +1,4 @@
-#include "cloud/UserNames.h"
+#include "core/UserNames.h"
 
 #include "platform/QuenvarConstants.h"
 

@@ -1,4 +1,4 @@
-#include "app/Credentials.h"
+#include "core/Credentials.h"
 
 #include <QStringDecoder>
 

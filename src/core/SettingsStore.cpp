@@ -1,6 +1,6 @@
-#include "app/SettingsStore.h"
+#include "core/SettingsStore.h"
 
-#include "app/TIniValueReader.h"
+#include "core/TIniValueReader.h"
 #include "platform/TFileChangeWatch.h"
 
 #include <QDir>

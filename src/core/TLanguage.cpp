@@ -1,4 +1,4 @@
-#include "app/TLanguage.h"
+#include "core/TLanguage.h"
 
 #include "platform/TUserLanguage.h"
 

@@ -1,5 +1,5 @@
+#include "core/TextRules.h"
 #include "platform/TDateTimeValue.h"
-#include "platform/TextRules.h"
 
 #include <QTest>
 

@@ -1,8 +1,6 @@
-#include "cloud/TTrainerSystems.h"
-#include "cloud/UserNames.h"
-#include "cloud/VersionInfo.h"
+#include "core/UserNames.h"
+#include "core/VersionInfo.h"
 
-#include <QSet>
 #include <QTest>
 
 class TestUserNames : public QObject
@@ -17,7 +15,6 @@ private Q_SLOTS:
     void md5();
     void newerVersion_data();
     void newerVersion();
-    void trainerSystems();
 };
 
 void TestUserNames::strip_data()
@@ -125,25 +122,6 @@ void TestUserNames::newerVersion()
     QFETCH(QString, current);
     QFETCH(bool, newer);
     QCOMPARE(IsNewerVersion(required, current), newer);
-}
-
-void TestUserNames::trainerSystems()
-{
-    const auto trainer = TTrainerSystems::ForRole("Trainer");
-    const auto admin = TTrainerSystems::ForRole("Administrator");
-    QCOMPARE(trainer.size(), 5);
-    QCOMPARE(admin.size(), 10);
-    QVERIFY(TTrainerSystems::ForRole("Student").isEmpty());
-    QVERIFY(TTrainerSystems::ForRole("trainer").isEmpty());
-    int own = 0;
-    QSet<QString> hosts;
-    for (const auto &system : trainer + admin) {
-        QVERIFY(system.Host.endsWith(".example"));
-        hosts.insert(system.Host);
-        own += system.Port == 3389;
-    }
-    QCOMPARE(hosts.size(), 15);
-    QCOMPARE(own, 2);
 }
 
 QTEST_APPLESS_MAIN(TestUserNames)

@@ -1,4 +1,4 @@
-#include "app/TIniValueReader.h"
+#include "core/TIniValueReader.h"
 
 #include <QList>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "app/TEventLog.h"
+#include "core/TEventLog.h"
 #include "platform/TProgramFolder.h"
 
 #include <QDomDocument>
