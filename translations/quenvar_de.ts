@@ -325,4 +325,54 @@
         <translation>Englisch</translation>
     </message>
 </context>
+<context>
+    <name>TMainAccessibility</name>
+    <message>
+        <source>Shows the login page</source>
+        <translation>Zeigt die Anmeldeseite</translation>
+    </message>
+    <message>
+        <source>Remote Session</source>
+        <translation>Remotesitzung</translation>
+    </message>
+    <message>
+        <source>Shows the connected system</source>
+        <translation>Zeigt das verbundene System</translation>
+    </message>
+    <message>
+        <source>Show Menu</source>
+        <translation>Menü anzeigen</translation>
+    </message>
+    <message>
+        <source>Course Catalogue and More</source>
+        <translation>Kurskatalog und mehr</translation>
+    </message>
+    <message>
+        <source>Opens the course catalogue in the web browser</source>
+        <translation>Öffnet den Kurskatalog im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Tests the connection to the Quenvar University Cloud</source>
+        <translation>Testet die Verbindung zur Quenvar University Cloud</translation>
+    </message>
+    <message>
+        <source>Connects to the system chosen in the list</source>
+        <translation>Verbindet mit dem in der Liste gewählten System</translation>
+    </message>
+    <message>
+        <source>Shows the course evaluations</source>
+        <translation>Zeigt die Kursevaluationen</translation>
+    </message>
+    <message>
+        <source>Service Status</source>
+        <translation>Dienststatus</translation>
+    </message>
+</context>
+<context>
+    <name>THelpDownload</name>
+    <message>
+        <source>The help file is stored at %1</source>
+        <translation>Die Hilfedatei liegt unter %1</translation>
+    </message>
+</context>
 </TS>

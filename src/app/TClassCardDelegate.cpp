@@ -4,8 +4,10 @@
 #include "model/TClassCard.h"
 #include "model/tQuenuClass.h"
 
+#include <QHelpEvent>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QToolTip>
 
 Q_LOGGING_CATEGORY(lcClassList, "quenvar.app.classlist")
 
@@ -39,7 +41,26 @@ void TClassCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->restore();
 }
 
-QSize TClassCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+QSize TClassCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return QSize(option.rect.width(), TClassListWidget::ItemHeight);
+    // No width of its own: the list lays its entries across its viewport, so a card never reaches under the
+    // scroll bar (a width taken from the first layout kept the cards as wide as the list without it).
+    return QSize(0, TClassListWidget::ItemHeight);
+}
+
+bool TClassCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index)
+{
+    auto *list = qobject_cast<TClassListWidget *>(parent());
+    tQuenuClass *record = list && index.isValid() ? list->Object(index.row()) : nullptr;
+    if (event->type() != QEvent::ToolTip || !record)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    for (const TCardText &text : TClassCard::Texts(*record, TClassListWidget::CardLook(*list), option.rect)) {
+        if (text.Elided && text.Place.contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), text.Text, view->viewport(), text.Place);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }

@@ -61,6 +61,10 @@ void TClassListWidget::AddObject(const QString &aText, tQuenuClass *aObject)
     auto *entry = new QListWidgetItem(aText);
     entry->setData(RecordRole, QVariant::fromValue(static_cast<void *>(aObject)));
     entry->setSizeHint(QSize(0, ItemHeight));
+    // A screen reader announces the card, not its sort key.
+    const TClassCardContent content = TClassCard::Content(*aObject);
+    entry->setData(Qt::AccessibleTextRole, TClassCard::AccessibleName(content));
+    entry->setData(Qt::AccessibleDescriptionRole, TClassCard::AccessibleDescription(content));
     insertItem(row, entry);
     fRecords.push_back(std::move(owned));
 }

@@ -1,6 +1,7 @@
 #include "app/TClassesPage.h"
 
 #include "app/TClassListWidget.h"
+#include "app/TElidedLabel.h"
 #include "app/TMainComponents.h"
 #include "app/TPanel.h"
 #include "app/TToggleSwitch.h"
@@ -92,7 +93,7 @@ void TClassesPage::Build(TMainComponents &c, QWidget *pageArea)
     c.PanelTrainer = new TPanel(QStringLiteral("PanelTrainer"), c.PanelClasses);
     c.PanelTrainer->SetColor(QColor(235, 237, 240));
     c.PanelTrainer->setFixedHeight(48);
-    c.LabelTrainer = new QLabel(QStringLiteral("For Trainers and Administrators:"), c.PanelTrainer);
+    c.LabelTrainer = new TElidedLabel(QStringLiteral("For Trainers and Administrators:"), c.PanelTrainer);
     c.LabelTrainer->setObjectName(QStringLiteral("LabelTrainer"));
     c.LabelTrainer->setFont(ArialPixels(13, true));
     c.PanelTrainerFeedback = BlackButton("PanelTrainerFeedback", QStringLiteral("Course Evaluation"), c.PanelTrainer);

@@ -1,5 +1,8 @@
 #include "app/TImage.h"
 
+#include "app/TClickable.h"
+
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,17 +39,49 @@ QSize TImage::sizeHint() const
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (fPicture.isNull() || width() <= 0 || height() <= 0)
+    if (width() <= 0 || height() <= 0)
         return;
     QPainter painter(this);
-    if (!fStretch) {
+    if (fPicture.isNull()) {
+        // nothing to show but the focus frame
+    } else if (!fStretch) {
         const QPoint at((width() - fPicture.width()) / 2, (height() - fPicture.height()) / 2);
         painter.drawImage(at, fPicture);
+    } else {
+        if (fScaled.size() != size())
+            fScaled = QPixmap::fromImage(fPicture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawPixmap(0, 0, fScaled);
+    }
+    TClickable::PaintFocusFrame(painter, this);
+}
+
+void TImage::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&TImage::Clicked))
+        TClickable::Enable(this);
+    QWidget::connectNotify(signal);
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    if (!TClickable::IsActivation(this, event)) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    if (fScaled.size() != size())
-        fScaled = QPixmap::fromImage(fPicture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    painter.drawPixmap(0, 0, fScaled);
+    event->accept();
+    Q_EMIT Clicked();
+}
+
+void TImage::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

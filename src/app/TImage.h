@@ -5,6 +5,7 @@
 #include <QWidget>
 
 // A picture component: shows its picture stretched to its size or centred at its own size, and reports clicks.
+// A picture whose Clicked signal is connected is a button for the keyboard and the screen reader (TClickable).
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,10 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

@@ -125,6 +125,12 @@ void TLoginFields::FillCredentials()
     }
 }
 
+void TLoginFields::ForgetUnsavedPassword()
+{
+    if (!c.LoginSave->IsOn())
+        c.LoginPassword->clear();
+}
+
 bool TLoginFields::KeyChar(const QKeyEvent *event, QChar *key)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -26,6 +26,9 @@ public:
     void SpeedPasswordMouseLeave();
     // The credentials step of showing the login page.
     void FillCredentials();
+    // After a log-off: the password stays in the field only when the credentials are saved, so the next person
+    // at a shared computer cannot log in as the last one.
+    void ForgetUnsavedPassword();
 
     // The character a key press types: the event's text, Enter as character 13; none for keys that type none.
     static bool KeyChar(const class QKeyEvent *event, QChar *key);

@@ -2,6 +2,7 @@
 
 #include "app/TImage.h"
 #include "app/TLogPanel.h"
+#include "app/TMainAccessibility.h"
 #include "app/TMainLoginView.h"
 #include "app/TMessagesPanel.h"
 #include "app/TPanel.h"
@@ -83,9 +84,11 @@ void TMainHandlers::Connect(TQuenuCloudMain &window)
     });
     QObject::connect(w->fStatus, &TStatusMonitor::ResultShown, w, [w] { w->fLoginView->SetBusy(false); });
     QObject::connect(w->fHelp, &THelpDownload::BusyChanged, w, [w](bool busy) { w->fLoginView->SetBusy(busy); });
-    w->fHelp->ShowErrorBox = [w](const QString &text) { w->ShowInformation(text); };
+    w->fHelp->ShowErrorBox = [w](const QString &text, const QString &path) { w->ShowWarning(text, path); };
     QObject::connect(c.PanelLog, &TLogPanel::SaveFailed, w, [w](const QString &error) {
         w->ShowInformation(TQuenuCloudMain::tr("The log could not be saved to %1: %2")
                                .arg(w->Components.PanelLog->SaveFileName, error));
     });
+
+    TMainAccessibility::Apply(c);
 }

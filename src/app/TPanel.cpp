@@ -1,7 +1,12 @@
 #include "app/TPanel.h"
 
+#include "app/TClickable.h"
+
+#include <QHelpEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 TPanel::TPanel(const QString &objectName, QWidget *parent)
     : QFrame(parent)
@@ -79,9 +84,56 @@ void TPanel::paintEvent(QPaintEvent *event)
     if (!fCaption.isEmpty()) {
         painter.setPen(fFontColor.isValid() ? fFontColor : palette().color(QPalette::WindowText));
         painter.setFont(font());
-        painter.drawText(rect().adjusted(fLeftOffset, 0, -fRightOffset, 0), int(fAlignment), fCaption);
+        const QRect place = CaptionRect();
+        painter.drawText(place, int(fAlignment), fontMetrics().elidedText(fCaption, Qt::ElideRight, place.width()));
     }
     QFrame::paintEvent(event);
+    TClickable::PaintFocusFrame(painter, this);
+}
+
+QRect TPanel::CaptionRect() const
+{
+    return rect().adjusted(fLeftOffset, 0, -fRightOffset, 0);
+}
+
+void TPanel::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&TPanel::Clicked))
+        TClickable::Enable(this);
+    QFrame::connectNotify(signal);
+}
+
+bool TPanel::event(QEvent *event)
+{
+    // A cut caption is shown whole as the hint, when the panel has no hint of its own.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !fCaption.isEmpty() &&
+        fontMetrics().horizontalAdvance(fCaption) > CaptionRect().width()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), fCaption, this);
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void TPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (!TClickable::IsActivation(this, event)) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT Clicked();
+}
+
+void TPanel::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QFrame::focusInEvent(event);
+}
+
+void TPanel::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QFrame::focusOutEvent(event);
 }
 
 void TPanel::mousePressEvent(QMouseEvent *event)

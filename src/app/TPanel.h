@@ -5,7 +5,9 @@
 #include <QString>
 
 // A panel of the window: a coloured area with an optional caption, a click signal and a hover colour. Holds
-// other widgets like any frame; the caption is painted underneath them.
+// other widgets like any frame; the caption is painted underneath them. A caption wider than its place is cut
+// with "…" and shown whole as the hint, unless the panel has a hint of its own. A panel whose Clicked signal is
+// connected is a button for the keyboard and the screen reader (TClickable).
 class TPanel : public QFrame
 {
     Q_OBJECT
@@ -35,12 +37,19 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    QRect CaptionRect() const;
+
     QString fCaption;
     Qt::Alignment fAlignment = Qt::AlignCenter;
     int fLeftOffset = 0;

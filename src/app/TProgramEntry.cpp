@@ -10,7 +10,9 @@ int TProgramEntry::Run(int argc, char **argv, const std::function<void(TQuenuClo
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuenvarUniversityCloudApp"));
     QApplication::setOrganizationName(QStringLiteral("Quenvar"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quenvar University Cloud"));
+    // No application display name: the platform would append it to every window title, and the main window's
+    // title is to read exactly "Quenvar University Cloud App". Message boxes carry "Quenvar University Cloud"
+    // as their own title.
 
     // The main window first; the dialogs after it see the interface language it settled.
     std::unique_ptr<TQuenuCloudMain> window;

@@ -236,6 +236,7 @@ void TQuenuCloudMain::ActionLogoffExecute()
     fStatus->GatewayInternAvailable = false;
     AddLogLine(QStringLiteral(" Logout"));
     SetPage(1);
+    fLoginFields->ForgetUnsavedPassword();
     ShowMessages(QString(), QString(), QString(), QString());
     Components.PanelTrainer->hide();
 }
@@ -406,6 +407,15 @@ void TQuenuCloudMain::ShowInformation(const QString &text)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Quenvar University Cloud"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("InformationMessage"));
+    TModalRunner::Exec(&box);
+}
+
+void TQuenuCloudMain::ShowWarning(const QString &text, const QString &detail)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quenvar University Cloud"), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("WarningMessage"));
+    box.setInformativeText(detail);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     TModalRunner::Exec(&box);
 }
 

@@ -118,6 +118,8 @@ public:
     void AddLogLine(const QString &eventText);
     // Shows an information message with an OK button, modally.
     void ShowInformation(const QString &text);
+    // Shows a warning with an OK button, modally; detail, when given, is a second paragraph the user can select.
+    void ShowWarning(const QString &text, const QString &detail = QString());
 
 Q_SIGNALS:
     void RDPConnectRequested(QObject *sender);

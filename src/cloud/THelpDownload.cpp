@@ -9,6 +9,7 @@
 #include "platform/TProgramFolder.h"
 #include "platform/TShell.h"
 
+#include <QDir>
 #include <QLoggingCategory>
 #include <QSaveFile>
 
@@ -48,7 +49,7 @@ void THelpDownload::ActionHelpExecute()
         Q_EMIT BusyChanged(false);
         qCWarning(lcHelp) << "help download could not start:" << e.what();
         if (ShowErrorBox)
-            ShowErrorBox(QString::fromStdString(e.what()));
+            ShowErrorBox(QString::fromStdString(e.what()), QString());
     }
 }
 
@@ -62,7 +63,7 @@ void THelpDownload::NetHTTPRequestHelpRequestCompleted(const THttpResponse &resp
         fLog->AddLogLine(QStringLiteral(" Help file Download failed: ") + QString::number(response.StatusCode) +
                          QLatin1Char('=') + response.StatusText);
         if (ShowErrorBox)
-            ShowErrorBox(downloadError);
+            ShowErrorBox(downloadError, QString());
         return;
     }
     QByteArray content = response.Content;
@@ -72,10 +73,15 @@ void THelpDownload::NetHTTPRequestHelpRequestCompleted(const THttpResponse &resp
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
         qCWarning(lcHelp) << "cannot store the help document at" << DocumentPath << file.errorString();
         if (ShowErrorBox)
-            ShowErrorBox(downloadError);
+            ShowErrorBox(downloadError, QString());
         return;
     }
-    if (!TShell::Instance().Open(DocumentPath) && ShowErrorBox)
+    if (TShell::Instance().Open(DocumentPath))
+        return;
+    qCWarning(lcHelp) << "no program opened the help document" << DocumentPath;
+    // Without a viewer the user can still open the stored document by hand.
+    if (ShowErrorBox)
         ShowErrorBox(TLanguage::Pick(QStringLiteral("Could not open help file."),
-                                     QStringLiteral("Hilfedatei lässt sich nicht öffnen.")));
+                                     QStringLiteral("Hilfedatei lässt sich nicht öffnen.")),
+                     tr("The help file is stored at %1").arg(QDir::toNativeSeparators(DocumentPath)));
 }

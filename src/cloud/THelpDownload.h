@@ -19,8 +19,9 @@ public:
 
     // Where the document is stored: the program's path with the extension ".pdf".
     QString DocumentPath;
-    // Shows an error message box with an OK button (the window installs its own; tests a recorder).
-    std::function<void(const QString &text)> ShowErrorBox;
+    // Shows an error message box with an OK button (the window installs its own; tests a recorder). detail is
+    // empty or a second paragraph: where the stored document is, when it could not be opened.
+    std::function<void(const QString &text, const QString &detail)> ShowErrorBox;
 
     void ActionHelpExecute();
     void NetHTTPRequestHelpRequestCompleted(const THttpResponse &response);

@@ -1,6 +1,7 @@
 #include "dialogs/TCloudAbout.h"
 
 #include "core/VersionInfo.h"
+#include "dialogs/TDialogLook.h"
 #include "dialogs/TModalRunner.h"
 #include "dialogs/TQuenvarUniversityCloudLicenseDlg.h"
 #include "resources/TPictures.h"
@@ -43,7 +44,7 @@ TCloudAbout::TCloudAbout(TQuenvarUniversityCloudLicenseDlg *license, const QStri
     QFont dialogFont(QStringLiteral("Arial"));
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
-    setFixedSize(593, 277);
+    TDialogLook::SetFixedSize(this, QSize(593, 277));
 
     ProgramIcon = new QLabel(this);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));

@@ -131,7 +131,7 @@ TDisconnectError::TDisconnectError(QWidget *parent)
     buttons->addWidget(ButtonOK);
     layout->addStretch(1);
     layout->addLayout(buttons);
-    setFixedSize(640, 430);
+    TDialogLook::SetFixedSize(this, QSize(640, 430));
 }
 
 void TDisconnectError::SetReason(int reasonCode, const QString &description)

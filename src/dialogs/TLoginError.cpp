@@ -72,7 +72,7 @@ TLoginError::TLoginError(QWidget *parent)
     layout->addLayout(body);
     layout->addStretch(1);
     layout->addLayout(buttons);
-    setFixedSize(520, 290);
+    TDialogLook::SetFixedSize(this, QSize(520, 290));
 }
 
 void TLoginError::SetErrorText(const QString &text)

@@ -1,6 +1,9 @@
 #include "dialogs/TModalRunner.h"
 
+#include "dialogs/TDialogLook.h"
+
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -14,6 +17,12 @@ TModalRunner::THook Hook;
 
 int TModalRunner::Exec(QDialog *dialog, TActivation activation)
 {
+    // Message boxes size themselves when shown; they are fixed-size designs like the dialogs.
+    auto *box = qobject_cast<QMessageBox *>(dialog);
+    if (box)
+        TDialogLook::KeepTitleWhole(box);
+    if (!dialog->isVisible() && (box || dialog->minimumSize() == dialog->maximumSize()))
+        TDialogLook::SetFixedFrame(dialog);
     if (Hook) {
         QPointer<QDialog> guarded(dialog);
         const THook hook = Hook;

@@ -29,5 +29,5 @@ TQuenvarUniversityCloudLicenseDlg::TQuenvarUniversityCloudLicenseDlg(QWidget *pa
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(RichText);
-    setFixedSize(1056, 491);
+    TDialogLook::SetFixedSize(this, QSize(1056, 491));
 }

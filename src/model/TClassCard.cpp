@@ -69,6 +69,93 @@ void TextOut(QPainter &aCanvas, const TCardFont &aFont, const QColor &aColor, in
     aCanvas.drawText(QPoint(x, y + aFont.metrics->ascent()), aText);
 }
 
+// Gap between the card's texts and the card's right edge or the right-hand column.
+constexpr int TextMargin = 10;
+
+// The fonts of the card, made once per drawing.
+struct TCardFonts
+{
+    explicit TCardFonts(const QFont &aBase)
+        : code(aBase, 24, true)
+        , label(aBase, 16, true)
+        , value(aBase, 16, false)
+        , description(aBase, 12, false)
+        , button(aBase, 20, false)
+    {}
+    TCardFont code, label, value, description, button;
+};
+
+// One text of the card: its font, colour, top-left corner and the right end of its place.
+struct TPlacedText
+{
+    const TCardFont *Font;
+    QColor Color;
+    int X;
+    int Y;
+    int Right;
+    QString Text;
+
+    QRect Place() const { return QRect(X, Y, std::max(0, Right - X), Font->metrics->height()); }
+    bool Fits() const { return Font->metrics->horizontalAdvance(Text) <= Right - X; }
+    QString Shown() const
+    {
+        return Fits() ? Text : Font->metrics->elidedText(Text, Qt::ElideRight, std::max(0, Right - X));
+    }
+};
+
+// Steps 3 to 8 of the card: every text with its place. Left-hand values reach up to the right-hand column only
+// on the lines where that column shows something.
+QList<TPlacedText> PlaceTexts(const TClassCardContent &c, const TCardFonts &f, const QRect &aRect, int X0)
+{
+    const int T = aRect.top();
+    const int cardRight = aRect.right() + 1 - TextMargin;
+    const int columnLeft = X0 + 420 - TextMargin;
+    const int columnValues = X0 + 550 - TextMargin;
+    const bool de = c.German;
+    QList<TPlacedText> texts;
+    auto add = [&texts](const TCardFont &font, const QColor &color, int x, int y, int right, const QString &text) {
+        texts.append(TPlacedText{&font, color, x, y, right, text});
+    };
+
+    // 3. Code.
+    add(f.code, Black, X0 + 20, T + 5, cardRight, c.Code);
+
+    // 4. Labels.
+    add(f.label, Black, X0 + 20, T + 75, X0 + 110, de ? QStringLiteral("Beginn:") : QStringLiteral("Start:"));
+    add(f.label, Black, X0 + 20, T + 100, X0 + 110, de ? QStringLiteral("Ende:") : QStringLiteral("End:"));
+    if (!c.Company.isEmpty())
+        add(f.label, Black, X0 + 420, T + 75, columnValues, de ? QStringLiteral("Firma:") : QStringLiteral("Company:"));
+    if (c.HasAddress)
+        add(f.label, Black, X0 + 420, T + 100, columnValues,
+            de ? QStringLiteral("Adresse:") : QStringLiteral("Address:"));
+    add(f.label, Black, X0 + 20, T + 150, X0 + 110, de ? QStringLiteral("Typ:") : QStringLiteral("Type:"));
+    if (!c.Trainer.isEmpty())
+        add(f.label, Black, X0 + 20, T + 175, X0 + 110, QStringLiteral("Trainer:"));
+
+    // 5. Start and end.
+    const QColor dateColor = c.IsNow ? Black : Grey;
+    add(f.value, dateColor, X0 + 110, T + 75, c.Company.isEmpty() ? cardRight : columnLeft, c.StartText);
+    add(f.value, dateColor, X0 + 110, T + 100, c.HasAddress ? columnLeft : cardRight, c.EndText);
+
+    // 6. Place.
+    if (!c.Company.isEmpty())
+        add(f.value, Grey, X0 + 550, T + 75, cardRight, c.Company);
+    if (c.HasAddress) {
+        add(f.value, Grey, X0 + 550, T + 100, cardRight, c.StreetLine);
+        add(f.value, Grey, X0 + 550, T + 125, cardRight, c.CityLine);
+        add(f.value, Grey, X0 + 550, T + 150, cardRight, c.Country);
+    }
+
+    // 7. Type and trainer.
+    add(f.value, Grey, X0 + 110, T + 150, c.HasAddress ? columnValues : cardRight, c.TypeText);
+    if (!c.Trainer.isEmpty())
+        add(f.value, Grey, X0 + 110, T + 175, cardRight, c.Trainer);
+
+    // 8. Description.
+    add(f.description, Grey, X0 + 20, T + 45, cardRight, c.Description);
+    return texts;
+}
+
 void StretchDraw(QPainter &aCanvas, const QRect &aTarget, const QImage &aPicture)
 {
     if (aPicture.isNull() || aTarget.width() <= 0 || aTarget.height() <= 0)
@@ -150,6 +237,26 @@ TClassCardContent TClassCard::Content(const tQuenuClass &aClass)
     return content;
 }
 
+QList<TCardText> TClassCard::Texts(const tQuenuClass &aClass, const TCardListLook &aListBox, const QRect &aRect)
+{
+    const TCardFonts fonts(aListBox.Font);
+    QList<TCardText> texts;
+    for (const TPlacedText &text : PlaceTexts(Content(aClass), fonts, aRect, PictureRight(aRect)))
+        texts.append(TCardText{text.Place(), text.Text, !text.Fits()});
+    return texts;
+}
+
+QString TClassCard::AccessibleName(const TClassCardContent &aContent)
+{
+    return aContent.Description.isEmpty() ? aContent.Code : aContent.Code + QLatin1String(": ") + aContent.Description;
+}
+
+QString TClassCard::AccessibleDescription(const TClassCardContent &aContent)
+{
+    return (aContent.German ? QStringLiteral("Beginn: %1, Ende: %2") : QStringLiteral("Start: %1, End: %2"))
+        .arg(aContent.StartText, aContent.EndText);
+}
+
 TClassCard::TButtons TClassCard::Draw(const tQuenuClass &aClass, QPainter &aCanvas, const TCardListLook &aListBox,
                                       const QRect &aRect, TOwnerDrawState aState, const TClassImages &aImages)
 {
@@ -175,54 +282,15 @@ TClassCard::TButtons TClassCard::Draw(const tQuenuClass &aClass, QPainter &aCanv
     else
         qCWarning(lcModel) << "the picture table of the class cards is empty";
 
-    const TCardFont codeFont(aListBox.Font, 24, true);
-    const TCardFont labelFont(aListBox.Font, 16, true);
-    const TCardFont valueFont(aListBox.Font, 16, false);
-    const TCardFont descriptionFont(aListBox.Font, 12, false);
-    const TCardFont buttonFont(aListBox.Font, 20, false);
-
-    // 3. Code.
-    TextOut(aCanvas, codeFont, Black, X0 + 20, T + 5, c.Code);
-
-    // 4. Labels.
-    TextOut(aCanvas, labelFont, Black, X0 + 20, T + 75, de ? QStringLiteral("Beginn:") : QStringLiteral("Start:"));
-    TextOut(aCanvas, labelFont, Black, X0 + 20, T + 100, de ? QStringLiteral("Ende:") : QStringLiteral("End:"));
-    if (!c.Company.isEmpty())
-        TextOut(aCanvas, labelFont, Black, X0 + 420, T + 75,
-                de ? QStringLiteral("Firma:") : QStringLiteral("Company:"));
-    if (c.HasAddress)
-        TextOut(aCanvas, labelFont, Black, X0 + 420, T + 100,
-                de ? QStringLiteral("Adresse:") : QStringLiteral("Address:"));
-    TextOut(aCanvas, labelFont, Black, X0 + 20, T + 150, de ? QStringLiteral("Typ:") : QStringLiteral("Type:"));
-    if (!c.Trainer.isEmpty())
-        TextOut(aCanvas, labelFont, Black, X0 + 20, T + 175, QStringLiteral("Trainer:"));
-
-    // 5. Start and end.
-    const QColor dateColor = c.IsNow ? Black : Grey;
-    TextOut(aCanvas, valueFont, dateColor, X0 + 110, T + 75, c.StartText);
-    TextOut(aCanvas, valueFont, dateColor, X0 + 110, T + 100, c.EndText);
-
-    // 6. Place.
-    if (!c.Company.isEmpty())
-        TextOut(aCanvas, valueFont, Grey, X0 + 550, T + 75, c.Company);
-    if (c.HasAddress) {
-        TextOut(aCanvas, valueFont, Grey, X0 + 550, T + 100, c.StreetLine);
-        TextOut(aCanvas, valueFont, Grey, X0 + 550, T + 125, c.CityLine);
-        TextOut(aCanvas, valueFont, Grey, X0 + 550, T + 150, c.Country);
-    }
-
-    // 7. Type and trainer.
-    TextOut(aCanvas, valueFont, Grey, X0 + 110, T + 150, c.TypeText);
-    if (!c.Trainer.isEmpty())
-        TextOut(aCanvas, valueFont, Grey, X0 + 110, T + 175, c.Trainer);
-
-    // 8. Description.
-    TextOut(aCanvas, descriptionFont, Grey, X0 + 20, T + 45, c.Description);
+    // 3. to 8. The texts, each cut to its place.
+    const TCardFonts fonts(aListBox.Font);
+    for (const TPlacedText &text : PlaceTexts(c, fonts, aRect, X0))
+        TextOut(aCanvas, *text.Font, text.Color, text.X, text.Y, text.Shown());
 
     // 9. Buttons.
     TButtons buttons{TButtonRect::NotDrawn(), TButtonRect::NotDrawn(), TButtonRect::NotDrawn()};
     if (c.CanConnect) {
-        buttons.Connect = DrawButton(aCanvas, buttonFont, X0 + 20, T + 235, X0 + 300, T + 280,
+        buttons.Connect = DrawButton(aCanvas, fonts.button, X0 + 20, T + 235, X0 + 300, T + 280,
                                      de ? QStringLiteral("Verbinden...") : QStringLiteral("Connect..."));
         if (havePictures) {
             const TButtonRect &r = buttons.Connect;
@@ -231,10 +299,10 @@ TClassCard::TButtons TClassCard::Draw(const tQuenuClass &aClass, QPainter &aCanv
         }
     }
     if (c.IsTrainer)
-        buttons.Students = DrawButton(aCanvas, buttonFont, X0 + 420, T + 235, X0 + 700, T + 280,
+        buttons.Students = DrawButton(aCanvas, fonts.button, X0 + 420, T + 235, X0 + 700, T + 280,
                                       de ? QStringLiteral("Teilnehmer") : QStringLiteral("Students"));
     if (c.ShowCourseEvaluation)
-        buttons.Evaluation = DrawButton(aCanvas, buttonFont, X0 + 420, T + 235, X0 + 700, T + 280,
+        buttons.Evaluation = DrawButton(aCanvas, fonts.button, X0 + 420, T + 235, X0 + 700, T + 280,
                                         de ? QStringLiteral("Feedback") : QStringLiteral("Course Evaluation"));
 
     aCanvas.restore();

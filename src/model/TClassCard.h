@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -46,6 +47,14 @@ struct TClassCardContent
     bool ShowCourseEvaluation = false;
 };
 
+// One text of a card as drawn: the place it may fill, the whole text, and whether it was cut to fit.
+struct TCardText
+{
+    QRect Place;
+    QString Text;
+    bool Elided = false;
+};
+
 // The drawing of a class card into an entry of the class list. Positions are those of the card's fixed
 // layout for an entry 300 pixels high; font sizes are points at 96 pixels per inch, set as pixel sizes so the
 // text keeps its place in the layout on every device.
@@ -65,6 +74,14 @@ public:
     // buttons not drawn), in the painter's coordinates.
     static TButtons Draw(const tQuenuClass &aClass, QPainter &aCanvas, const TCardListLook &aListBox,
                          const QRect &aRect, TOwnerDrawState aState, const TClassImages &aImages);
+
+    // The texts of the card drawn into aRect, with the place each may fill: up to the card's right margin, or
+    // up to the right-hand column where that column has something on the same line. A text wider than its place
+    // is drawn cut, ending in "…".
+    static QList<TCardText> Texts(const tQuenuClass &aClass, const TCardListLook &aListBox, const QRect &aRect);
+    // What a screen reader announces for the card: its code and description, then start and end.
+    static QString AccessibleName(const TClassCardContent &aContent);
+    static QString AccessibleDescription(const TClassCardContent &aContent);
 
     // X0, the picture's right edge: 1.25 x (height - 5) rounded half to even, plus 20, from the list's left edge.
     static int PictureRight(const QRect &aRect);

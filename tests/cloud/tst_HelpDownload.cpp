@@ -6,6 +6,7 @@
 #include "platform/QuenvarConstants.h"
 #include "platform/TShellRecorder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
@@ -38,6 +39,7 @@ private:
     TEventLog fLog;
     const QString fKey = QLatin1String(QuenvarConstants::SettingsKey);
     QStringList fErrors;
+    QStringList fDetails;
 };
 
 void TestHelpDownload::initTestCase()
@@ -79,7 +81,10 @@ void TestHelpDownload::storesAndOpensTheDocument()
     status.ApplySettings();
     THelpDownload help(&fSettings, &fLog, &status);
     help.DocumentPath = fDir.filePath("QuenvarUniversityCloudApp.pdf");
-    help.ShowErrorBox = [this](const QString &text) { fErrors << text; };
+    help.ShowErrorBox = [this](const QString &text, const QString &detail) {
+        fErrors << text;
+        fDetails << detail;
+    };
     Download(help);
     QCOMPARE(ReadStored(), QStringLiteral("%PDF-1.4 first"));
     QCOMPARE(shell.OpenedTargets(), QStringList{help.DocumentPath});
@@ -100,7 +105,11 @@ void TestHelpDownload::errorStatusKeepsTheStoredDocument()
     THelpDownload help(&fSettings, &fLog, &status);
     help.DocumentPath = fDir.filePath("QuenvarUniversityCloudApp.pdf");
     fErrors.clear();
-    help.ShowErrorBox = [this](const QString &text) { fErrors << text; };
+    fDetails.clear();
+    help.ShowErrorBox = [this](const QString &text, const QString &detail) {
+        fErrors << text;
+        fDetails << detail;
+    };
     const QString before = ReadStored();
     QVERIFY(!before.isEmpty());
     fMissing = true;
@@ -109,6 +118,7 @@ void TestHelpDownload::errorStatusKeepsTheStoredDocument()
     QCOMPARE(ReadStored(), before);
     QVERIFY(shell.OpenedTargets().isEmpty());
     QCOMPARE(fErrors, QStringList{"Error downloading help file."});
+    QCOMPARE(fDetails, QStringList{QString()});
     QVERIFY(fLog.Lines().last().contains("404"));
 }
 
@@ -139,9 +149,17 @@ void TestHelpDownload::unopenableDocumentIsReported()
     THelpDownload help(&fSettings, &fLog, &status);
     help.DocumentPath = fDir.filePath("QuenvarUniversityCloudApp.pdf");
     fErrors.clear();
-    help.ShowErrorBox = [this](const QString &text) { fErrors << text; };
+    fDetails.clear();
+    help.ShowErrorBox = [this](const QString &text, const QString &detail) {
+        fErrors << text;
+        fDetails << detail;
+    };
     Download(help);
     QCOMPARE(fErrors, QStringList{"Could not open help file."});
+    // The document is stored all the same, and the message says where, so it can be opened by hand.
+    QCOMPARE(ReadStored(), QString::fromLatin1(fDocument));
+    QCOMPARE(fDetails.size(), 1);
+    QVERIFY2(fDetails.first().contains(QDir::toNativeSeparators(help.DocumentPath)), qPrintable(fDetails.first()));
 }
 
 QTEST_GUILESS_MAIN(TestHelpDownload)

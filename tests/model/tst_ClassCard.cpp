@@ -71,6 +71,8 @@ private Q_SLOTS:
     void germanTexts();
     void languageDecidedAtEachDrawing();
     void placeColumn();
+    void textsCutToTheirPlace_data();
+    void textsCutToTheirPlace();
     void dateTexts();
     void background_data();
     void background();
@@ -358,6 +360,44 @@ void TestClassCard::placeColumn()
                 QVERIFY2(text.baseline.x() < X0 + 420, qPrintable(text.text));
         }
     }
+}
+
+void TestClassCard::textsCutToTheirPlace_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("design width") << 1180 << false;
+    QTest::newRow("narrow list") << X0 + 650 << true;
+}
+
+void TestClassCard::textsCutToTheirPlace()
+{
+    QFETCH(int, width);
+    QFETCH(bool, cut);
+    const auto record = Record(QStringLiteral("CARD-JOIN"));
+    const QRect entry(0, T, width, 300);
+    TRecordingDevice device;
+    {
+        QPainter painter(&device);
+        record->DrawLandscape(painter, Look(), entry, {}, fImages);
+    }
+    const QString company = QStringLiteral("Quenvar Training Centre");
+    const TRecordingDevice::TText *drawn = device.TextAt(X0 + 550, T + 75);
+    QVERIFY(drawn);
+    const QFontMetrics metrics(drawn->font);
+    // Cut: ends in the ellipsis and stays inside the card, with its margin.
+    QCOMPARE(drawn->text != company, cut);
+    QCOMPARE(drawn->text.endsWith(QChar(0x2026)), cut);
+    QVERIFY2(X0 + 550 + metrics.horizontalAdvance(drawn->text) <= entry.right() + 1 - 10 || !cut,
+             qPrintable(drawn->text));
+    // The same place, with the whole text, for the hint.
+    const QList<TCardText> texts = TClassCard::Texts(*record, Look(), entry);
+    const auto it =
+        std::find_if(texts.begin(), texts.end(), [&](const TCardText &text) { return text.Text == company; });
+    QVERIFY(it != texts.end());
+    QCOMPARE(it->Elided, cut);
+    QCOMPARE(it->Place.topLeft(), QPoint(X0 + 550, T + 75));
+    QCOMPARE(it->Place.right(), entry.right() - 10);
 }
 
 void TestClassCard::dateTexts()
