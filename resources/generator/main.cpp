@@ -1,9 +1,11 @@
 // Draws every picture of the program into a folder, as PNG files for the resource file.
-//   quenvar_picture_generator <output folder>
+//   quenvar_picture_generator <output folder> [app icon size ...]
+#include "TAppIconPainter.h"
 #include "TIconPainter.h"
 #include "TPicturePainter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -20,6 +22,16 @@ bool Save(const QImage &image, const QDir &folder, const QString &name)
     return true;
 }
 
+bool SaveText(const QByteArray &text, const QDir &folder, const QString &name)
+{
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -28,7 +40,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: quenvar_picture_generator <output folder>\n");
+        std::fprintf(stderr, "usage: quenvar_picture_generator <output folder> [app icon size ...]\n");
         return 2;
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -52,5 +64,11 @@ int main(int argc, char *argv[])
     ok &= Save(TPicturePainter::ProgramPicture(120, 260), folder, QStringLiteral("about_program.png"));
     ok &= Save(TPicturePainter::MakerLogo(88, 32), folder, QStringLiteral("maker_logo.png"));
     ok &= Save(TPicturePainter::ErrorPicture(64), folder, QStringLiteral("error.png"));
+    // The app's icon for the desktop's icon theme, at the sizes named on the command line, and scalable.
+    for (int i = 2; i < argc; ++i) {
+        const int size = QByteArray(argv[i]).toInt();
+        ok &= size > 0 && Save(TAppIconPainter::Render(size), folder, QStringLiteral("app_icon_%1.png").arg(size));
+    }
+    ok &= SaveText(TAppIconPainter::Svg(), folder, QStringLiteral("app_icon.svg"));
     return ok ? 0 : 1;
 }
