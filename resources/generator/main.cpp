@@ -2,6 +2,7 @@
 //   quenvar_picture_generator <output folder>
 #include "TIconPainter.h"
 #include "TPicturePainter.h"
+#include "TRatingPainter.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -52,5 +53,10 @@ int main(int argc, char *argv[])
     ok &= Save(TPicturePainter::ProgramPicture(120, 260), folder, QStringLiteral("about_program.png"));
     ok &= Save(TPicturePainter::MakerLogo(88, 32), folder, QStringLiteral("maker_logo.png"));
     ok &= Save(TPicturePainter::ErrorPicture(64), folder, QStringLiteral("error.png"));
+    ok &= Save(TRatingPainter::Star(false, 48), folder, QStringLiteral("star_empty.png"));
+    ok &= Save(TRatingPainter::Star(true, 48), folder, QStringLiteral("star_filled.png"));
+    ok &= Save(TRatingPainter::Face(-1, 48), folder, QStringLiteral("face_sad.png"));
+    ok &= Save(TRatingPainter::Face(0, 48), folder, QStringLiteral("face_neutral.png"));
+    ok &= Save(TRatingPainter::Face(1, 48), folder, QStringLiteral("face_happy.png"));
     return ok ? 0 : 1;
 }
