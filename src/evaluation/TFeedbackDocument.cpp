@@ -1,6 +1,7 @@
 #include "evaluation/TFeedbackDocument.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -53,9 +54,26 @@ QStringList TFeedbackDocument::SortedLines(const QString &text)
 
 QString TFeedbackDocument::ReplaceSpecialCharacters(const QString &text)
 {
-    QString result = text;
-    for (const TReplacement &row : Replacements)
-        result.replace(QString::fromUtf16(row.from), QString::fromUtf16(row.to));
+    // No row's replacement holds a character a later row replaces, so one pass over the text gives the same
+    // result as the rows applied one after the other.
+    QString result;
+    result.reserve(text.size() + 8);
+    for (const QChar ch : text) {
+        const TReplacement *row = nullptr;
+        if (ch.unicode() >= 0x80 || ch == u'%' || ch == u'/' || ch == u'=' || ch == u'\\' || ch == u'~' || ch == u'`' ||
+            ch == u'^' || ch == u'\r') {
+            for (const TReplacement &candidate : Replacements) {
+                if (candidate.from[0] == ch.unicode()) {
+                    row = &candidate;
+                    break;
+                }
+            }
+        }
+        if (row)
+            result += QStringView(row->to);
+        else
+            result += ch;
+    }
     return result;
 }
 
@@ -63,24 +81,32 @@ QString TFeedbackDocument::EscapeValue(const QString &text)
 {
     QString result;
     result.reserve(text.size() + 16);
-    for (const char32_t c : text.toUcs4()) {
-        switch (c) {
-        case U'&':
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar ch = text.at(i);
+        switch (ch.unicode()) {
+        case u'&':
             result += QLatin1String("&amp;");
-            break;
-        case U'<':
+            continue;
+        case u'<':
             result += QLatin1String("&lt;");
-            break;
-        case U'>':
+            continue;
+        case u'>':
             result += QLatin1String("&gt;");
-            break;
-        case U'"':
+            continue;
+        case u'"':
             result += QLatin1String("&quot;");
-            break;
+            continue;
         default:
-            // Control characters, lone surrogates and the two non-characters cannot stand in an XML 1.0 document.
-            if (IsXmlChar(c))
-                result += QString::fromUcs4(&c, 1);
+            break;
+        }
+        // A pair of surrogates stands for a character outside the basic plane, which XML allows; control
+        // characters, lone surrogates and the two non-characters cannot stand in an XML 1.0 document.
+        if (ch.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            result += ch;
+            result += text.at(++i);
+        } else if (IsXmlChar(ch.unicode()) && !ch.isSurrogate()) {
+            result += ch;
         }
     }
     return result;
@@ -105,25 +131,28 @@ bool TFeedbackDocument::IsElementName(const QString &name)
 QString TFeedbackDocument::Build(const QString &evaluationText)
 {
     const QStringList lines = SortedLines(evaluationText);
+    // The value of a name is the one of the first line of that name in the sorted list (letter case ignored).
+    QHash<QString, QString> values;
+    for (const QString &line : lines) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString key = (equals < 0 ? line : line.left(equals)).toLower();
+        if (!values.contains(key))
+            values.insert(key, equals < 0 ? QString() : line.mid(equals + 1));
+    }
     QString body = QStringLiteral("<QuenuFeedbackResource xmlns:i=\"") + QLatin1String(SchemaInstanceNamespace) +
                    QStringLiteral("\" xmlns=\"") + QLatin1String(DataContractNamespace) + QStringLiteral("\">");
+    body.reserve(evaluationText.size() * 2 + 256);
     for (const QString &line : lines) {
-        const QString name = line.section(QLatin1Char('='), 0, 0);
-        // A line without a usable name would break the document (or inject markup into it).
-        if (!line.contains(QLatin1Char('=')) || !IsElementName(name)) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString name = line.left(equals);
+        // A line without a usable name would break the document (or put markup into it).
+        if (equals < 0 || !IsElementName(name)) {
             qCWarning(lcFeedbackDocument) << "evaluation line left out, no element name:" << line.left(40);
             continue;
         }
-        // The value of the first line of this name counts.
-        QString value;
-        for (const QString &candidate : lines) {
-            if (candidate.section(QLatin1Char('='), 0, 0).compare(name, Qt::CaseInsensitive) == 0) {
-                value = candidate.mid(candidate.indexOf(QLatin1Char('=')) + 1);
-                break;
-            }
-        }
-        body += QLatin1Char('<') + name + QLatin1Char('>') + EscapeValue(ReplaceSpecialCharacters(value)) +
-                QStringLiteral("</") + name + QLatin1Char('>');
+        body += QLatin1Char('<') + name + QLatin1Char('>') +
+                EscapeValue(ReplaceSpecialCharacters(values.value(name.toLower()))) + QStringLiteral("</") + name +
+                QLatin1Char('>');
     }
     body += QStringLiteral("</QuenuFeedbackResource>");
     return body;
