@@ -62,6 +62,7 @@ private Q_SLOTS:
     void otherStatuses();
     void transportFailure_data();
     void transportFailure();
+    void overlappingSendsEachReport();
     void emptyAddressSendsNothing();
     void unusableAddress();
 
@@ -328,6 +329,25 @@ void TestFeedbackSend::transportFailure()
     QCOMPARE(lines.at(0), german ? QStringLiteral("Absenden des Feedbacks zur Quenvar University Cloud fehlgeschlagen!")
                                  : QStringLiteral("Sending Course Evaluation to Quenvar University Cloud failed!"));
     QCOMPARE(lines.at(1), errorText);
+}
+
+void TestFeedbackSend::overlappingSendsEachReport()
+{
+    // A second confirmation while the first send still runs: neither is cut off, each cursor goes back.
+    LogIn(QStringLiteral("demo-student"));
+    const qsizetype before = Rows().size();
+    QSignalSpy done(fSender.get(), &TFeedbackSender::Done);
+    fSender->SendFeedback(EvaluationText(QStringLiteral("47103"), QStringLiteral("first")));
+    fSender->SendFeedback(EvaluationText(QStringLiteral("47101"), QStringLiteral("second")));
+    QCOMPARE(fSender->Pending(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 20000);
+    QVERIFY(done.at(0).at(0).toBool() && done.at(1).at(0).toBool());
+    const QList<QVariantMap> rows = Rows();
+    QCOMPARE(rows.size(), before + 2);
+    QStringList comments{rows.at(before).value("FurtherComments_TextImprove").toString(),
+                         rows.at(before + 1).value("FurtherComments_TextImprove").toString()};
+    comments.sort();
+    QCOMPARE(comments, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
 }
 
 void TestFeedbackSend::emptyAddressSendsNothing()
