@@ -241,6 +241,12 @@ void TCourseFeedback::showEvent(QShowEvent *event)
 
 void TCourseFeedback::FormShow()
 {
+    // Centred on the screen (not on the window), as tall as its work area allows.
+    if (const QScreen *shown = screen()) {
+        const QRect area = shown->availableGeometry();
+        const QRect frame = frameGeometry();
+        move(area.center().x() - frame.width() / 2, qMax(area.top(), area.center().y() - frame.height() / 2));
+    }
     ScrollBox1->verticalScrollBar()->setValue(0);
     SetFeedbackdata(QuenuClass ? QuenuClass->FeedbackData() : QString());
     const QString lang = QuenuClass ? QuenuClass->GetXMLValueAsString(QStringLiteral("Language")).toUpper() : QString();
