@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 
@@ -66,6 +67,13 @@ int main(int argc, char *argv[])
     tQuenuClass record(document.documentElement());
     const QString text = FullText();
     record.SetFeedbackData(text);
+
+    // The main window is up before any evaluation; a plain window stands in for it here.
+    QWidget mainWindow;
+    mainWindow.resize(1180, 661);
+    mainWindow.show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
 
     // The form exists already, as after program start; each showing loads the class's text.
     TCourseFeedback form;

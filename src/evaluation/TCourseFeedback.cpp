@@ -217,6 +217,8 @@ void TCourseFeedback::FormCreate()
         for (TStarImage *star : panel->Stars())
             star->SetPicture(0);
     }
+    // Styled now, at program start, so the first showing only lays out and paints.
+    ensurePolished();
 }
 
 void TCourseFeedback::ApplyWorkAreaHeight(int workAreaHeight)
