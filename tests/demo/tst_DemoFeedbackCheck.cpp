@@ -60,6 +60,8 @@ void TestDemoFeedbackCheck::check_data()
     QTest::newRow("enrolment alone") << utf8(id) << QString();
     QTest::newRow("accented letters") << utf8(id + Member("Field69", QStringLiteral(u"Café crème, très bien")))
                                       << QString();
+    QTest::newRow("tab in comment") << utf8(id + Member("Field66", "a\tb")) << QString();
+    QTest::newRow("line feed in comment") << utf8(id + Member("Field66", "a&#10;b")) << "U+000a";
     QTest::newRow("empty comment") << utf8(id + "<Field66></Field66><Field67/>") << QString();
 
     QTest::newRow("single-byte code page")

@@ -42,7 +42,8 @@ QString CheckValue(const QString &name, const QString &value, const QStringList 
     if (value.size() > 2000)
         return QStringLiteral("%1 is longer than 2000 characters.").arg(name);
     for (const QChar ch : value) {
-        if (ch.unicode() < 32 || ForbiddenInValues.contains(ch))
+        // A tab is plain text the client may send; other control characters are line breaks it must have replaced.
+        if ((ch.unicode() < 32 && ch != u'\t') || ForbiddenInValues.contains(ch))
             return QStringLiteral("%1 holds the character U+%2, which the client must replace.")
                 .arg(name)
                 .arg(ch.unicode(), 4, 16, QLatin1Char('0'));
