@@ -3,6 +3,7 @@
 #include "TAppIconPainter.h"
 #include "TIconPainter.h"
 #include "TPicturePainter.h"
+#include "TRatingPainter.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,5 +71,10 @@ int main(int argc, char *argv[])
         ok &= size > 0 && Save(TAppIconPainter::Render(size), folder, QStringLiteral("app_icon_%1.png").arg(size));
     }
     ok &= SaveText(TAppIconPainter::Svg(), folder, QStringLiteral("app_icon.svg"));
+    ok &= Save(TRatingPainter::Star(false, 48), folder, QStringLiteral("star_empty.png"));
+    ok &= Save(TRatingPainter::Star(true, 48), folder, QStringLiteral("star_filled.png"));
+    ok &= Save(TRatingPainter::Face(-1, 48), folder, QStringLiteral("face_sad.png"));
+    ok &= Save(TRatingPainter::Face(0, 48), folder, QStringLiteral("face_neutral.png"));
+    ok &= Save(TRatingPainter::Face(1, 48), folder, QStringLiteral("face_happy.png"));
     return ok ? 0 : 1;
 }

@@ -12,6 +12,11 @@ TCloudLoginClient::~TCloudLoginClient()
     delete fLogin;
 }
 
+TCloudHttpClient *TCloudLoginClient::HTTPClient() const
+{
+    return fLogin->HTTPClient();
+}
+
 void TCloudLoginClient::ActionLoginExecute(QObject *)
 {
     fLogin->ActionLoginExecute();

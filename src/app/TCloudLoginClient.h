@@ -18,6 +18,7 @@ public:
     ~TCloudLoginClient() override;
 
     void ActionLoginExecute(QObject *sender) override;
+    TCloudHttpClient *HTTPClient() const override;
     TCloudLogin &Login() { return *fLogin; }
 
 private:

@@ -1,18 +1,23 @@
 #include "app/TMainHandlers.h"
 
+#include "app/TApplication.h"
 #include "app/TImage.h"
 #include "app/TLogPanel.h"
 #include "app/TMainAccessibility.h"
+#include "app/TLoginClient.h"
 #include "app/TMainLoginView.h"
 #include "app/TMessagesPanel.h"
 #include "app/TPanel.h"
 #include "app/TQuenuCloudMain.h"
 #include "cloud/THelpDownload.h"
 #include "cloud/TStatusMonitor.h"
+#include "dialogs/TModalRunner.h"
+#include "evaluation/TFeedbackSender.h"
 #include "resources/TPictures.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -85,6 +90,13 @@ void TMainHandlers::Connect(TQuenuCloudMain &window)
     QObject::connect(w->fStatus, &TStatusMonitor::ResultShown, w, [w] { w->fLoginView->SetBusy(false); });
     QObject::connect(w->fHelp, &THelpDownload::BusyChanged, w, [w](bool busy) { w->fLoginView->SetBusy(busy); });
     w->fHelp->ShowErrorBox = [w](const QString &text, const QString &path) { w->ShowWarning(text, path); };
+    w->fFeedbackSender->HTTPClientCloud = [w] { return w->fLoginClient ? w->fLoginClient->HTTPClient() : nullptr; };
+    w->fFeedbackSender->ShowErrorBox = [w](const QString &text) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Quenvar University Cloud"), text, QMessageBox::Ok, w);
+        box.setObjectName(QStringLiteral("FeedbackErrorMessage"));
+        TModalRunner::Exec(&box);
+    };
+    w->fFeedbackSender->ShowException = [](const QString &text) { TApplication::ShowException(text); };
     QObject::connect(c.PanelLog, &TLogPanel::SaveFailed, w, [w](const QString &error) {
         w->ShowInformation(TQuenuCloudMain::tr("The log could not be saved to %1: %2")
                                .arg(w->Components.PanelLog->SaveFileName, error));

@@ -29,6 +29,8 @@
 #include "dialogs/TLoginError.h"
 #include "dialogs/TModalRunner.h"
 #include "dialogs/TQuenvarUniversityCloudLicenseDlg.h"
+#include "evaluation/TCourseFeedback.h"
+#include "evaluation/TFeedbackSender.h"
 #include "model/TClassImages.h"
 #include "model/tQuenuClass.h"
 #include "platform/QuenvarConstants.h"
@@ -89,6 +91,7 @@ TQuenuCloudMain::TQuenuCloudMain(QWidget *parent)
     fStatus = new TStatusMonitor(IniFile.get(), fLog, this);
     fStatus->TimerStatus.setObjectName(QStringLiteral("TimerStatus"));
     fHelp = new THelpDownload(IniFile.get(), fLog, fStatus, this);
+    fFeedbackSender = new TFeedbackSender(IniFile.get(), fLog, this);
     fLoginView = std::make_unique<TMainLoginView>(*this);
     fLoginClient = std::make_unique<TCloudLoginClient>(IniFile.get(), fLog, fStatus, fLoginView.get(), this);
     TMainHandlers::Connect(*this);
@@ -260,8 +263,29 @@ void TQuenuCloudMain::CreateDialogs()
         QuenvarUniversityCloudLicenseDlg = new TQuenvarUniversityCloudLicenseDlg(this);
     if (!DisconnectError)
         DisconnectError = new TDisconnectError(this);
+    if (!CourseFeedback)
+        CourseFeedback = new TCourseFeedback(this);
     if (!CloudAbout)
         CloudAbout = new TCloudAbout(QuenvarUniversityCloudLicenseDlg, TProgramFolder::ProgramFilePath(), this);
+}
+
+void TQuenuCloudMain::OpenCourseEvaluation(tQuenuClass *aClass)
+{
+    if (aClass == nullptr)
+        return;
+    CreateDialogs();
+    CourseFeedback->QuenuClass = aClass;
+    const int result = TModalRunner::Exec(CourseFeedback);
+    CourseFeedback->QuenuClass = nullptr;
+    if (result == QDialog::Accepted)
+        SendFeedback(aClass->FeedbackData());
+}
+
+void TQuenuCloudMain::SendFeedback(const QString &text)
+{
+    fFeedbackSender->SendFeedback(text);
+    if (!fFeedbackSender->FeedBackData().isEmpty())
+        FeedBackData = fFeedbackSender->FeedBackData();
 }
 
 void TQuenuCloudMain::ActionAboutExecute()

@@ -13,6 +13,8 @@
 class SettingsStore;
 class TClassImages;
 class TCloudAbout;
+class TCourseFeedback;
+class TFeedbackSender;
 class TDisconnectError;
 class TEventLog;
 class TLoginClient;
@@ -50,9 +52,11 @@ public:
     // The other dialogs of the program, made by the program entry; the window shows them.
     TQuenvarUniversityCloudLicenseDlg *QuenvarUniversityCloudLicenseDlg = nullptr;
     TDisconnectError *DisconnectError = nullptr;
+    TCourseFeedback *CourseFeedback = nullptr;
     TCloudAbout *CloudAbout = nullptr;
     TLoginError *LoginError = nullptr; // made by ShowError on first use
-    // Makes the terms dialog, the disconnect error dialog and the about box, hidden, in this order.
+    // Makes the terms dialog, the disconnect error dialog, the course evaluation form and the about box, hidden,
+    // in this order.
     void CreateDialogs();
 
     TEventLog &EventLog() { return *fLog; }
@@ -111,6 +115,13 @@ public:
     void UpdateTestPanel();
     void ActionHelpExecute();
 
+    // Course evaluation: opens the form for a class (its text, its language); OK stores the answers in the
+    // class record and sends them, Cancel leaves the record as it was. Does nothing without a class.
+    void OpenCourseEvaluation(tQuenuClass *aClass);
+    // Sends an evaluation text to the service (asynchronously; the outcome is logged, a failure shown).
+    void SendFeedback(const QString &text);
+    TFeedbackSender &FeedbackSender() { return *fFeedbackSender; }
+
     // A connection was asked for: by the connect action or a menu item bound to it, the trainers' connect
     // button, Enter in the trainers' system field or the test button. The session controller answers it.
     void ActionRDPConnectExecute(QObject *sender);
@@ -135,6 +146,7 @@ private:
     TEventLog *fLog;
     TStatusMonitor *fStatus = nullptr;
     THelpDownload *fHelp = nullptr;
+    TFeedbackSender *fFeedbackSender = nullptr;
     std::unique_ptr<TMainPages> fPages;
     std::unique_ptr<TLoginFields> fLoginFields;
     std::unique_ptr<TMainLanguage> fLanguage;

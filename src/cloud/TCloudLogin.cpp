@@ -149,6 +149,11 @@ void TCloudLogin::ActionLoginExecute()
     fStatus->TimerStatus.start();
 }
 
+TCloudHttpClient *TCloudLogin::HTTPClient() const
+{
+    return HTTPClientCloud;
+}
+
 void TCloudLogin::netHTTPClientCloudAuthEvent(QNetworkReply *, QAuthenticator *authenticator)
 {
     fLog->AddLogLine(QStringLiteral(" Authentication requested"));

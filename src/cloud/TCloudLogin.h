@@ -33,6 +33,8 @@ public:
 
     void ActionLoginExecute();
     bool IsExecuting() const { return fExecuting; }
+    // The authenticated client of the last login (its credentials, trust rules and time-outs); none before.
+    TCloudHttpClient *HTTPClient() const;
     // The address of a login: "CloudUrl", the user hash and the version text, joined as they are.
     QString LoginAddress(const QString &userText) const;
     // The salted hash of the bare, lower-cased account name.

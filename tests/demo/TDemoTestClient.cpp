@@ -73,5 +73,5 @@ QByteArray TDemoTestClient::FeedbackBody(const QString &enrollmentId)
         body += QStringLiteral("<%1>%2</%1>").arg(name, value);
     }
     body += QStringLiteral("</QuenuFeedbackResource>");
-    return body.toLatin1();
+    return body.toUtf8();
 }

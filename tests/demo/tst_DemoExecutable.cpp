@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,7 +103,7 @@ void TestDemoExecutable::optionsReachTheAnswers()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString ready = dir.filePath(QStringLiteral("ready"));
-    const QString store = dir.filePath(QStringLiteral("evaluations.jsonl"));
+    const QString store = dir.filePath(QStringLiteral("report.sqlite"));
     TServiceRun run({"--port",           "0",
                      "--cert-dir",       dir.filePath("certs"),
                      "--ready-file",     ready,
@@ -129,6 +131,7 @@ void TestDemoExecutable::optionsReachTheAnswers()
     QCOMPARE(QStringLiteral("https://127.0.0.1:") + values.value("port"), run.Url());
     QCOMPARE(values.value("certificate"), run.CaFile());
     QCOMPARE(values.value("feedback"), store);
+    QCOMPARE(values.value("report-database"), store);
 
     const TDemoTestClient client(run.Url(), run.CaFile());
     const auto status = client.Fetch("GET", QStringLiteral("/api/public/externalmessage/"));
@@ -153,8 +156,17 @@ void TestDemoExecutable::optionsReachTheAnswers()
     const auto stored = client.Fetch("PUT", QStringLiteral("/api/public/feedback"), "ada.admin", "demo-admin",
                                      TDemoTestClient::FeedbackBody(QStringLiteral("47403")), "application/xml");
     QCOMPARE(stored.Status, 200);
-    QCOMPARE(QJsonDocument::fromJson(ReadFile(store).trimmed()).object().value("user").toString(),
-             QStringLiteral("ada.admin"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read-report"));
+        db.setDatabaseName(store);
+        QVERIFY(db.open());
+        QSqlQuery query(QStringLiteral("SELECT UserName, ClassCode FROM ReportFeedback"), db);
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("ada.admin"));
+        QVERIFY(!query.value(1).toString().isEmpty());
+        QVERIFY(!query.next());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("read-report"));
     // Every request is reported on the output.
     QTRY_VERIFY_WITH_TIMEOUT(run.fOutput.contains(QLatin1String("PUT /api/public/feedback -> 200")), 30000);
     QVERIFY(run.fOutput.contains(QLatin1String("GET /api/public/cloudapp -> 200")));

@@ -12,6 +12,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,7 +51,8 @@ private:
     TAnswer Fetch(const QByteArray &method, const QString &path, const QString &user = QString(),
                   const QString &password = QString(), const QByteArray &body = QByteArray(),
                   const QByteArray &contentType = QByteArray()) const;
-    QByteArray StoredLines() const;
+    // The rows of the report table, oldest first, each column by name.
+    QList<QVariantMap> StoredRows() const;
 
     QTemporaryDir fDir;
     TDemoServiceOptions fOptions;
@@ -60,7 +64,7 @@ void TestDemoService::initTestCase()
     QVERIFY(fDir.isValid());
     fOptions.Port = 0;
     fOptions.CertDir = fDir.filePath(QStringLiteral("certs"));
-    fOptions.FeedbackStore = fDir.filePath(QStringLiteral("store/feedback.jsonl"));
+    fOptions.FeedbackStore = fDir.filePath(QStringLiteral("store/report.sqlite"));
     fOptions.StatusMessage = QStringLiteral(u"Wartung \"heute\" – Störung");
     fOptions.MinVersion = QStringLiteral("9.1.0.0");
     fOptions.RdpHost = QStringLiteral("127.0.0.1");
@@ -85,12 +89,26 @@ TAnswer TestDemoService::Fetch(const QByteArray &method, const QString &path, co
         .Fetch(method, path, user, password, body, contentType);
 }
 
-QByteArray TestDemoService::StoredLines() const
+QList<QVariantMap> TestDemoService::StoredRows() const
 {
-    QFile file(fOptions.FeedbackStore);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+    QList<QVariantMap> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-read"));
+        db.setDatabaseName(fOptions.FeedbackStore);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT * FROM [ReportFeedback] ORDER BY Id"))) {
+                while (query.next()) {
+                    QVariantMap row;
+                    for (int i = 0; i < query.record().count(); ++i)
+                        row.insert(query.record().fieldName(i), query.value(i));
+                    rows << row;
+                }
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-read"));
+    return rows;
 }
 
 void TestDemoService::loginChallengesFirst()
@@ -274,25 +292,33 @@ void TestDemoService::helpDocuments()
 
 void TestDemoService::evaluationStored()
 {
-    const QByteArray before = StoredLines();
+    const QList<QVariantMap> before = StoredRows();
     const TAnswer answer = Fetch("PUT", QStringLiteral("/api/public/feedback"),
                                  QStringLiteral("anna.student@cloud.quenvar.example"), QStringLiteral("demo-student"),
                                  TDemoTestClient::FeedbackBody(QStringLiteral("47103")), "application/xml");
     QVERIFY2(answer.Status == 200, qPrintable(QString::number(answer.Status) + QLatin1Char(' ') + answer.Body));
     QCOMPARE(answer.AuthenticationRequests, 1);
 
-    const QByteArray after = StoredLines();
-    QVERIFY(after.startsWith(before));
-    const QList<QByteArray> added = after.mid(before.size()).split('\n');
-    QCOMPARE(added.size(), 2); // one line and the empty remainder after its line feed
-    QVERIFY(added.at(1).isEmpty());
-    const QJsonObject record = QJsonDocument::fromJson(added.at(0)).object();
-    QCOMPARE(record.value(QStringLiteral("user")).toString(), QStringLiteral("anna.student"));
-    const QJsonObject members = record.value(QStringLiteral("feedback")).toObject();
-    QCOMPARE(members.size(), 30);
-    QCOMPARE(members.value(QStringLiteral("EnrollmentId")).toString(), QStringLiteral("47103"));
-    QCOMPARE(members.value(QStringLiteral("Field66")).toString(), QStringLiteral(u"Groesse & Tempo, très bien"));
-    QVERIFY(QDateTime::fromString(record.value(QStringLiteral("received")).toString(), Qt::ISODate).isValid());
+    // One row with the class's data from the class plan, the ratings and the comments.
+    const QList<QVariantMap> after = StoredRows();
+    QCOMPARE(after.size(), before.size() + 1);
+    const QVariantMap row = after.constLast();
+    QCOMPARE(row.value("UserName").toString(), QStringLiteral("anna.student"));
+    QCOMPARE(row.value("EnrollmentId").toString(), QStringLiteral("47103"));
+    QCOMPARE(row.value("ClassCode").toString(), QStringLiteral("QU-EVAL-303"));
+    QCOMPARE(row.value("ClassTrainer").toString(), QStringLiteral("Tina Teach"));
+    QCOMPARE(row.value("ClassType").toString(), QStringLiteral("Instructor Led Training"));
+    QCOMPARE(row.value("ClassName").toString(), QStringLiteral("Morlet Security Essentials"));
+    const QDateTime start = QDateTime::fromString(row.value("ClassStartDateTime").toString(), "yyyy-MM-dd HH:mm:ss");
+    const QDateTime end = QDateTime::fromString(row.value("ClassEndDateTime").toString(), "yyyy-MM-dd HH:mm:ss");
+    QCOMPARE(start.time(), QTime(9, 0));
+    QCOMPARE(end.date(), QDate::currentDate());
+    QCOMPARE(start.daysTo(end), 2);
+    QCOMPARE(row.value("CourseContent_1").toString(), QStringLiteral("1"));
+    QCOMPARE(row.value("Overallrating_1").toString(), QStringLiteral("1"));
+    QCOMPARE(row.value("Source_Other").toString(), QStringLiteral("1"));
+    QCOMPARE(row.value("FurtherComments_TextLiked").toString(), QStringLiteral(u"Groesse & Tempo, très bien"));
+    QCOMPARE(row.value("FurtherComments_TextSuggestions").toString(), QStringLiteral("1"));
 }
 
 void TestDemoService::evaluationRefused_data()
@@ -314,6 +340,8 @@ void TestDemoService::evaluationRefused_data()
                              << QByteArray("application/xml") << 400;
     QTest::newRow("sent as form") << anna << pass << TDemoTestClient::FeedbackBody("47103")
                                   << QByteArray("application/x-www-form-urlencoded") << 415;
+    QTest::newRow("single-byte code page") << anna << pass << TDemoTestClient::FeedbackBody("47103")
+                                           << QByteArray("application/xml; charset=windows-1252") << 415;
 }
 
 void TestDemoService::evaluationRefused()
@@ -323,10 +351,10 @@ void TestDemoService::evaluationRefused()
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, contentType);
     QFETCH(int, status);
-    const QByteArray before = StoredLines();
+    const qsizetype before = StoredRows().size();
     const TAnswer answer = Fetch("PUT", QStringLiteral("/api/public/feedback"), user, password, body, contentType);
     QCOMPARE(answer.Status, status);
-    QCOMPARE(StoredLines(), before);
+    QCOMPARE(StoredRows().size(), before);
 }
 
 void TestDemoService::untrustedClientRefusesCertificate()

@@ -92,25 +92,27 @@ QHttpServerResponse TDemoEndpoints::Feedback(const QHttpServerRequest &request) 
     if (user == nullptr)
         return Challenge();
     const QByteArray type = request.value(QByteArrayLiteral("Content-Type")).trimmed();
-    const qsizetype semicolon = type.indexOf(';');
-    const QByteArray mediaType = (semicolon < 0 ? type : type.left(semicolon)).trimmed().toLower();
-    if (mediaType != "application/xml" && mediaType != "text/xml") {
+    if (const QString problem = TDemoFeedbackCheck::CheckContentType(type); !problem.isEmpty()) {
         Log(QStringLiteral("evaluation of %1 refused: content type \"%2\"").arg(user->Name, QString::fromLatin1(type)));
-        return Text(QStringLiteral("The evaluation must be sent as application/xml."),
-                    HttpStatus::UnsupportedMediaType);
+        return Text(problem, HttpStatus::UnsupportedMediaType);
     }
     QList<TDemoFeedbackCheck::Field> fields;
-    const QString problem = TDemoFeedbackCheck::Check(request.body(), fBuilder.Plan().EnrollmentIds(*user), &fields);
+    const QList<TDemoClass> classes = fBuilder.Plan().ClassesFor(*user, QDateTime::currentDateTime());
+    QStringList enrollmentIds;
+    for (const TDemoClass &c : classes)
+        enrollmentIds << c.EnrollmentId;
+    const QString problem = TDemoFeedbackCheck::Check(request.body(), enrollmentIds, &fields);
     if (!problem.isEmpty()) {
         Log(QStringLiteral("evaluation of %1 refused: %2").arg(user->Name, problem));
         return Text(problem, HttpStatus::BadRequest);
     }
+    const TDemoClass &evaluated = classes.at(enrollmentIds.indexOf(fields.constFirst().second));
     QString error;
-    if (!fStore.Append(user->Name, fields, &error)) {
+    if (!fStore.Append(*user, evaluated, fields, &error)) {
         Log(QStringLiteral("evaluation of %1 not stored: %2").arg(user->Name, error));
         return Text(QStringLiteral("The evaluation could not be stored."), HttpStatus::InternalServerError);
     }
-    Log(QStringLiteral("evaluation of %1 for enrolment %2 stored in %3")
+    Log(QStringLiteral("evaluation of %1 for enrolment %2 filed in %3")
             .arg(user->Name, fields.constFirst().second, fStore.Path()));
     return QHttpServerResponse(HttpStatus::Ok);
 }

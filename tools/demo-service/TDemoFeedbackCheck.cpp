@@ -3,6 +3,7 @@
 #include "TDemoAnswerBuilder.h"
 
 #include <QDomDocument>
+#include <QStringDecoder>
 
 namespace {
 
@@ -41,7 +42,8 @@ QString CheckValue(const QString &name, const QString &value, const QStringList 
     if (value.size() > 2000)
         return QStringLiteral("%1 is longer than 2000 characters.").arg(name);
     for (const QChar ch : value) {
-        if (ch.unicode() < 32 || ForbiddenInValues.contains(ch))
+        // A tab is plain text the client may send; other control characters are line breaks it must have replaced.
+        if ((ch.unicode() < 32 && ch != u'\t') || ForbiddenInValues.contains(ch))
             return QStringLiteral("%1 holds the character U+%2, which the client must replace.")
                 .arg(name)
                 .arg(ch.unicode(), 4, 16, QLatin1Char('0'));
@@ -50,6 +52,24 @@ QString CheckValue(const QString &name, const QString &value, const QStringList 
 }
 
 } // namespace
+
+QString TDemoFeedbackCheck::CheckContentType(const QByteArray &contentType)
+{
+    const QList<QByteArray> parts = contentType.split(';');
+    const QByteArray mediaType = parts.constFirst().trimmed().toLower();
+    if (mediaType != "application/xml" && mediaType != "text/xml")
+        return QStringLiteral("The evaluation must be sent as application/xml.");
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray parameter = parts.at(i).trimmed();
+        if (!parameter.toLower().startsWith("charset="))
+            continue;
+        const QByteArray charset = parameter.mid(8).replace('"', "").trimmed().toLower();
+        if (charset != "utf-8" && charset != "utf8")
+            return QStringLiteral("The evaluation must be sent in UTF-8, not in \"%1\".")
+                .arg(QString::fromLatin1(charset));
+    }
+    return QString();
+}
 
 const QStringList &TDemoFeedbackCheck::MemberNames()
 {
@@ -67,12 +87,16 @@ const QStringList &TDemoFeedbackCheck::MemberNames()
 QString TDemoFeedbackCheck::Check(const QByteArray &body, const QStringList &enrollmentIds, QList<Field> *fields)
 {
     fields->clear();
-    // The body comes without a declaration in the client's single-byte code page; Latin-1 reads it byte for byte.
+    // A document without a declaration is UTF-8; bytes that are not are refused, not guessed at.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(body);
+    if (decoder.hasError())
+        return QStringLiteral("The body is not valid UTF-8.");
     QDomDocument document;
     QString parseError;
     int line = 0;
     int column = 0;
-    if (!document.setContent(QString::fromLatin1(body), true, &parseError, &line, &column))
+    if (!document.setContent(text, true, &parseError, &line, &column))
         return QStringLiteral("The body is not well-formed XML (line %1, column %2: %3).")
             .arg(line)
             .arg(column)

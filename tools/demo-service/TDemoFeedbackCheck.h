@@ -19,7 +19,11 @@ public:
     // The members in the order the service expects them.
     static const QStringList &MemberNames();
 
-    // Checks the body (bytes in the client's single-byte code page). On success returns an empty text and fills
+    // What is wrong with a Content-Type header for an evaluation: another media type than XML, or a character
+    // set other than UTF-8 (without one, an XML document without declaration is UTF-8). Empty when it is right.
+    static QString CheckContentType(const QByteArray &contentType);
+
+    // Checks the body (UTF-8 bytes). On success returns an empty text and fills
     // fields with the members in document order; otherwise returns what is wrong.
     static QString Check(const QByteArray &body, const QStringList &enrollmentIds, QList<Field> *fields);
 };

@@ -31,7 +31,7 @@ QString TDemoServiceOptions::DataDir() const
 
 QString TDemoServiceOptions::FeedbackStorePath() const
 {
-    return FeedbackStore.isEmpty() ? QDir(DataDir()).filePath(QStringLiteral("feedback.jsonl")) : FeedbackStore;
+    return FeedbackStore.isEmpty() ? QDir(DataDir()).filePath(QStringLiteral("report.sqlite")) : FeedbackStore;
 }
 
 bool TDemoServiceOptions::Parse(const QStringList &arguments, QString *error)
@@ -50,7 +50,8 @@ bool TDemoServiceOptions::Parse(const QStringList &arguments, QString *error)
                                      QStringLiteral("dir"), DefaultDataDir());
     const QCommandLineOption feedbackStore(
         QStringLiteral("feedback-store"),
-        QStringLiteral("File the received evaluations are appended to (default: feedback.jsonl in the cert dir)."),
+        QStringLiteral("SQLite report database the received evaluations are filed in, table ReportFeedback "
+                       "(default: report.sqlite in the cert dir)."),
         QStringLiteral("file"));
     const QCommandLineOption readyFile(
         QStringLiteral("ready-file"), QStringLiteral("File written once the service listens (url, port, certificate)."),

@@ -10,7 +10,7 @@ public:
     quint16 Port = 8443;
     bool PlainHttp = false;
     QString CertDir;       // certificates and, unless FeedbackStore says otherwise, the evaluations
-    QString FeedbackStore; // file the received evaluations are appended to, one JSON object per line
+    QString FeedbackStore; // SQLite report database the received evaluations are filed in
     QString ReadyFile;     // written once the service listens: url, port and certificate lines
 
     QString StatusMessage = QStringLiteral("Welcome to the Quenvar University Cloud demo service.");
@@ -41,6 +41,6 @@ public:
     static QString DefaultDataDir();
     // CertDir, or the default folder when it is empty.
     QString DataDir() const;
-    // FeedbackStore, or feedback.jsonl in the data folder when it is empty.
+    // FeedbackStore, or report.sqlite in the data folder when it is empty.
     QString FeedbackStorePath() const;
 };

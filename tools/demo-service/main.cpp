@@ -23,7 +23,8 @@ bool WriteReadyFile(const QString &path, const TDemoService &service, QString *e
     text << "url=" << service.BaseUrl() << '\n'
          << "port=" << service.Port() << '\n'
          << "certificate=" << service.CaFile() << '\n'
-         << "feedback=" << service.FeedbackStorePath() << '\n';
+         << "feedback=" << service.FeedbackStorePath() << '\n'
+         << "report-database=" << service.FeedbackStorePath() << '\n';
     text.flush();
     if (!file.commit()) {
         *error = file.errorString();
@@ -65,7 +66,7 @@ int main(int argc, char *argv[])
     out << "Quenvar University Cloud demo service\n";
     if (!service.CaFile().isEmpty())
         out << "Certificate to trust (test CA): " << service.CaFile() << '\n';
-    out << "Evaluations are appended to: " << service.FeedbackStorePath() << '\n';
+    out << "Evaluations are filed in the report database (SQLite): " << service.FeedbackStorePath() << '\n';
     out << "Demo accounts (user domain " << QuenvarConstants::ServiceDomain << "):\n";
     for (const TDemoUser &user : service.Users().Users()) {
         out << "  " << user.Name.leftJustified(16) << ' ' << user.Password.leftJustified(16) << ' '

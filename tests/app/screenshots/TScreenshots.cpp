@@ -15,6 +15,8 @@
 #include "dialogs/TLoginError.h"
 #include "dialogs/TModalRunner.h"
 #include "dialogs/TQuenvarUniversityCloudLicenseDlg.h"
+#include "evaluation/TCourseFeedback.h"
+#include "model/tQuenuClass.h"
 #include "platform/QuenvarConstants.h"
 
 #include <QDialog>
@@ -25,6 +27,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTcpServer>
 #include <cstdio>
 
@@ -141,6 +146,28 @@ int main(int argc, char *argv[])
         ok &= Save(GrabModal([&] { window.ActionAboutExecute(); }, closeOk), out, QStringLiteral("about_") + language);
         ok &= Save(GrabModal([&] { TModalRunner::Exec(window.QuenvarUniversityCloudLicenseDlg); }, closeOk), out,
                    QStringLiteral("terms_") + language);
+        // The course evaluation form of the first class, in the run's language, at its top and at its end.
+        if (tQuenuClass *record = window.Components.ListBoxClasses->Object(0)) {
+            for (const bool end : {false, true}) {
+                QImage form;
+                TModalRunner::SetHook([&](QDialog *dialog) {
+                    const QString radio = language == QLatin1String("de") ? QStringLiteral("RadioButtonGerman")
+                                                                          : QStringLiteral("RadioButtonEnglish");
+                    dialog->findChild<QRadioButton *>(radio)->click();
+                    if (end) {
+                        QScrollBar *bar =
+                            dialog->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"))->verticalScrollBar();
+                        bar->setValue(bar->maximum());
+                    }
+                    Settle();
+                    form = dialog->grab().toImage();
+                    dialog->reject();
+                });
+                window.OpenCourseEvaluation(record);
+                TModalRunner::SetHook(nullptr);
+                ok &= Save(form, out, QStringLiteral("evaluation_%1_").arg(end ? "end" : "top") + language);
+            }
+        }
     }
     return ok ? 0 : 1;
 }
