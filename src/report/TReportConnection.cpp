@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcReportConnection, "quenvar.report")
 
 namespace {
@@ -19,9 +21,15 @@ QString Tr(const char *text)
     return QCoreApplication::translate("TReportConnection", text);
 }
 
-// An ODBC attribute value in braces, a "}" doubled: the value cannot end the attribute or start another.
+// An ODBC attribute value; one that could end the attribute or start another goes in braces with "}" doubled.
+// Plain values stay bare, as not every driver reads braces.
 QString OdbcValue(const QString &value)
 {
+    static const QString special = QStringLiteral(";{}=");
+    const bool plain = std::none_of(value.begin(), value.end(), [](QChar c) { return special.contains(c); }) &&
+                       value.trimmed() == value;
+    if (plain)
+        return value;
     QString escaped = value;
     escaped.replace(QLatin1Char('}'), QLatin1String("}}"));
     return QLatin1Char('{') + escaped + QLatin1Char('}');
