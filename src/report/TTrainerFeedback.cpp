@@ -21,9 +21,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcReportConnection)
 
 namespace {
 
-// How often a running search lets the window repaint.
-constexpr int RepaintIntervalMs = 100;
-
 QLabel *FilterLabel(const char *name, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -308,7 +305,7 @@ void TTrainerFeedback::PanelLoginContinueClick()
             fSource.Search(CurrentFilter(), fClassStartDate->date(), fClassEndDate->date(), [&](const TReportRow &row) {
                 fArea->AddRow(row);
                 ++count;
-                if (sincePaint.elapsed() >= RepaintIntervalMs) {
+                if (sincePaint.elapsed() >= RepaintInterval) {
                     fArea->Publish();
                     QCoreApplication::processEvents();
                     if (SearchProgressHook)

@@ -42,11 +42,15 @@ public:
     void ClassTypeChange();
     void PanelLoginContinueClick();
     void PanelOKClick();
+    // Escape and the close box do nothing while a search runs.
+    void reject() override;
 
     // The filters as the lists show them: the "all" entry stands for no filter, whatever its text.
     TReportFilter CurrentFilter() const;
     bool Searching() const { return fSearching; }
     TReportDataSource &DataSource() { return fSource; }
+    // How often (ms) a running search lets the window repaint.
+    int RepaintInterval = 100;
     // Called after every repaint pause of a running search (tests click into a running search through it).
     std::function<void()> SearchProgressHook;
 
@@ -56,7 +60,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     QWidget *BuildFilterColumn();
