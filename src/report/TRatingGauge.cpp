@@ -44,4 +44,7 @@ void TRatingGauge::paintEvent(QPaintEvent *)
     fPainted = int(fAverage.Fill() * width());
     if (fPainted > 0)
         painter.fillRect(QRect(0, 0, fPainted, height()), palette().color(QPalette::Highlight));
+    // The outline shows where an empty bar would fill.
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -179,12 +179,14 @@ QWidget *TReportArea::BuildRight()
         memo->setObjectName(Name("Field", question + 4));
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setFixedHeight(160);
         layout->addSpacing(4);
         layout->addWidget(label);
-        layout->addWidget(memo, 1);
+        layout->addWidget(memo);
         fMemos.append(memo);
         fPendingComments.append(QString());
     }
+    layout->addStretch(1);
     return right;
 }
 

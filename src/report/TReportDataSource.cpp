@@ -7,6 +7,7 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -167,10 +168,19 @@ bool TReportDataSource::ListValues(TList list, const TReportFilter &filter, QStr
         query.addBindValue(value);
     if (!query.exec())
         return Failed(query, Tr("The report database could not be read: %1"));
+    // Seen values by their case-folded form: a lookup per row instead of a scan of the list so far.
+    QSet<QString> seen;
     while (query.next()) {
         const QString value = query.value(0).toString();
-        if (list == TList::Trainer || !values->contains(value, Qt::CaseInsensitive))
+        if (list == TList::Trainer) {
             values->append(value);
+            continue;
+        }
+        const QString folded = value.toCaseFolded();
+        if (!seen.contains(folded)) {
+            seen.insert(folded);
+            values->append(value);
+        }
     }
     if (query.lastError().isValid())
         return Failed(query, Tr("Reading the report database failed: %1"));
