@@ -76,6 +76,8 @@ TTrainerFeedback::TTrainerFeedback(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
+    // The "all" entry's text is settled with the program's start, from the system language.
+    TReportDataSource::AllEntryText();
     ShowError = [this](const QString &text) {
         QMessageBox::critical(this, QStringLiteral("Quenvar University Cloud"), text);
     };
