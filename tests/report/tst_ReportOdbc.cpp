@@ -94,7 +94,11 @@ private Q_SLOTS:
                                         &error),
                  qPrintable(error));
         TReportConnectionParts parts = TReportConnectionParts::Defaults();
-        parts.OdbcDriver = QStringLiteral("SQLite3");
+#ifdef SQLITE_ODBC_DRIVER
+        parts.OdbcDriver = QStringLiteral(SQLITE_ODBC_DRIVER);
+#else
+        parts.OdbcDriver = QStringLiteral("SQLite3"); // the driver's name in odbcinst.ini
+#endif
         parts.Hosts.clear();
         parts.Database = path;
         TReportDataSource source;
