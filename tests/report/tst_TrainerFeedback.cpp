@@ -71,6 +71,22 @@ void Choose(QComboBox *list, const QString &text)
     Q_EMIT list->activated(index);
 }
 
+// Puts a view in the table's place whose column fails while the third row is read (SQLite's integer overflow).
+bool BreakColumn(const QString &path, const QString &broken, QString *error)
+{
+    QStringList columns{"Id",        "ClassTrainer",       "ClassCode",       "ClassType",
+                        "ClassName", "ClassStartDateTime", "ClassEndDateTime"};
+    for (const char *column : TReportColumns::SearchColumns())
+        columns << QLatin1String(column);
+    columns[int(columns.indexOf(broken))] =
+        QStringLiteral("CASE WHEN abs(Id - 3 - 9223372036854775807 - 1) >= 0 THEN %1 END AS %1").arg(broken);
+    return TReportFixture::Execute(path,
+                                   {QStringLiteral("ALTER TABLE ReportFeedback RENAME TO Stored"),
+                                    QLatin1String("CREATE VIEW ReportFeedback AS SELECT ") +
+                                        columns.join(QLatin1String(", ")) + QLatin1String(" FROM Stored")},
+                                   error);
+}
+
 } // namespace
 
 class TestTrainerFeedback : public QObject
@@ -303,19 +319,7 @@ private Q_SLOTS:
         const QString caption = report->windowTitle();
         QVERIFY(caption.contains(QLatin1String(" 3 ")));
         // From now on the third row of Tom Trainer cannot be read.
-        QStringList columns{"Id",        "ClassTrainer",       "ClassCode",       "ClassType",
-                            "ClassName", "ClassStartDateTime", "ClassEndDateTime"};
-        for (const char *column : TReportColumns::SearchColumns())
-            columns << QLatin1String(column);
-        columns[int(columns.indexOf("Overallrating_1"))] =
-            QStringLiteral("CASE WHEN abs(Id - 3 - 9223372036854775807 - 1) >= 0 THEN Overallrating_1 END AS "
-                           "Overallrating_1");
-        QVERIFY2(TReportFixture::Execute(path,
-                                         {QStringLiteral("ALTER TABLE ReportFeedback RENAME TO Stored"),
-                                          QLatin1String("CREATE VIEW ReportFeedback AS SELECT ") +
-                                              columns.join(QLatin1String(", ")) + QLatin1String(" FROM Stored")},
-                                         &error),
-                 qPrintable(error));
+        QVERIFY2(BreakColumn(path, QStringLiteral("Overallrating_1"), &error), qPrintable(error));
         report->PanelLoginContinueClick();
         QCOMPARE(fErrors.size(), 1);
         QVERIFY2(fErrors[0].contains(QLatin1String("overflow")), qPrintable(fErrors[0]));
@@ -323,6 +327,24 @@ private Q_SLOTS:
         // Nothing of the broken read is left standing as if it were complete.
         QCOMPARE(Find<TRatingGauge>(report.get(), "Gauge11")->toolTip(), QString());
         QCOMPARE(Find<QPlainTextEdit>(report.get(), "Field66")->toPlainText(), QString());
+    }
+
+    void listReadErrorIsShownOnce()
+    {
+        const QString path = fDir.filePath(QStringLiteral("broken-codes.sqlite"));
+        QString error;
+        QVERIFY2(TReportFixture::Create(path, Rows(), &error), qPrintable(error));
+        QVERIFY2(BreakColumn(path, QStringLiteral("ClassCode"), &error), qPrintable(error));
+        TReportFixture::UseSqliteFile(path);
+        auto report = NewReport(Admin);
+        report->FormActivate();
+        QCOMPARE(fErrors.size(), 1);
+        QVERIFY2(fErrors[0].contains(QLatin1String("overflow")), qPrintable(fErrors[0]));
+        // The administrator's own code comes after the broken row: only the "all" entry; the other lists are
+        // complete.
+        QCOMPARE(Items(Find<QComboBox>(report.get(), "ClassCode")), QStringList{TReportDataSource::AllEntryText()});
+        QCOMPARE(Items(Find<QComboBox>(report.get(), "ClassType")),
+                 (QStringList{TReportDataSource::AllEntryText(), "Self-paced"}));
     }
 
     void searchCannotBeRerunOrClosed()
