@@ -375,4 +375,222 @@
         <translation>Die Hilfedatei liegt unter %1</translation>
     </message>
 </context>
+<context>
+    <name>TReportArea</name>
+    <message>
+        <source>  1. Course contents</source>
+        <comment>Label10</comment>
+        <translation>  1. Kursinhalt</translation>
+    </message>
+    <message>
+        <source>- Relevancy of the course to your personal expectations</source>
+        <comment>Label11</comment>
+        <translation>- Übereinstimmung mit den persönlichen Erwartungen</translation>
+    </message>
+    <message>
+        <source>- Adequacy of your basic knowledge for course attendance</source>
+        <comment>Label12</comment>
+        <translation>- Angemessenheit in Bezug auf Ihre Vorkenntnisse</translation>
+    </message>
+    <message>
+        <source>- Usefulness to your job</source>
+        <comment>Label13</comment>
+        <translation>- Nutzen für die berufliche Tätigkeit</translation>
+    </message>
+    <message>
+        <source>- Completeness and logical structure of the course</source>
+        <comment>Label14</comment>
+        <translation>- Vollständigkeit und thematische Gliederung</translation>
+    </message>
+    <message>
+        <source>- The fit of course duration to course contents</source>
+        <comment>Label15</comment>
+        <translation>- Kursdauer in Bezug auf den vermittelten Stoff</translation>
+    </message>
+    <message>
+        <source>- Time split between theory and practice</source>
+        <comment>Label16</comment>
+        <translation>- Zeiteinteilung für Theorie und Übungen</translation>
+    </message>
+    <message>
+        <source>  2. Trainer(s)</source>
+        <comment>Label20</comment>
+        <translation>  2. Referenten</translation>
+    </message>
+    <message>
+        <source>- Presentation of course contents and course goals</source>
+        <comment>Label21</comment>
+        <translation>- Vermittlung des Kursinhaltes und der Kursziele</translation>
+    </message>
+    <message>
+        <source>- Ability to resolve your questions of difficulties</source>
+        <comment>Label22</comment>
+        <translation>- Reagieren auf Fragen und Anliegen</translation>
+    </message>
+    <message>
+        <source>- Explanations (clear, based on examples)</source>
+        <comment>Label23</comment>
+        <translation>- Erklärungen (klar, basierend auf Beispielen)</translation>
+    </message>
+    <message>
+        <source>- Technical knowledge, competence and credibility</source>
+        <comment>Label24</comment>
+        <translation>- Fachkompetenz und Glaubwürdigkeit</translation>
+    </message>
+    <message>
+        <source>- Teaching skills</source>
+        <comment>Label25</comment>
+        <translation>- Lehrmethodik</translation>
+    </message>
+    <message>
+        <source>  3. Course documentation</source>
+        <comment>Label30</comment>
+        <translation>  3. Kursdokumentation</translation>
+    </message>
+    <message>
+        <source>- Presentation of course contents and course goals</source>
+        <comment>Label31</comment>
+        <translation>- Qualität, Zweckmäßigkeit</translation>
+    </message>
+    <message>
+        <source>- Ability to resolve your questions of difficulties</source>
+        <comment>Label32</comment>
+        <translation>- Quantität und Umfang</translation>
+    </message>
+    <message>
+        <source>- Explanations (clear, based on examples)</source>
+        <comment>Label33</comment>
+        <translation>- Vollständigkeit</translation>
+    </message>
+    <message>
+        <source>  4. Infrastructure and organization</source>
+        <comment>Label40</comment>
+        <translation>  4. Kursumgebung und Organisation</translation>
+    </message>
+    <message>
+        <source>- Classroom and training equipment</source>
+        <comment>Label41</comment>
+        <translation>- Schulungsraum und technische Austattung</translation>
+    </message>
+    <message>
+        <source>- Course administration (enrollment etc.)</source>
+        <comment>Label42</comment>
+        <translation>- Kursadministration (Anmeldeung etc.)</translation>
+    </message>
+    <message>
+        <source>- Helpfulness of our staff</source>
+        <comment>Label43</comment>
+        <translation>- Hilfsbereitschaft userer Mitarbeitenden</translation>
+    </message>
+    <message>
+        <source>- Catering and meals</source>
+        <comment>Label44</comment>
+        <translation>- Verpflegung und Essen</translation>
+    </message>
+    <message>
+        <source>- Hotel accommodation</source>
+        <comment>Label45</comment>
+        <translation>- Hotel und Unterkunft</translation>
+    </message>
+    <message>
+        <source>  5. Overall rating</source>
+        <comment>Label50</comment>
+        <translation>  5. Gesamtbeurteilung</translation>
+    </message>
+    <message>
+        <source>- Course</source>
+        <comment>Label51</comment>
+        <translation>- Kurs</translation>
+    </message>
+    <message>
+        <source>  6. Further comments</source>
+        <comment>Label60</comment>
+        <translation>  6. Weitere Kommentare</translation>
+    </message>
+    <message>
+        <source>Was there anything in the course that you particulary liked?</source>
+        <comment>Label62</comment>
+        <translation>Was hat Ihnen besonders gut gefallen?</translation>
+    </message>
+    <message>
+        <source>Was there anything in the course that we need to improve?</source>
+        <comment>Label63</comment>
+        <translation>Was können wir noch verbessern?</translation>
+    </message>
+    <message>
+        <source>Which topics would you like to add or delete from this course (Please give reasons)?</source>
+        <comment>Label64</comment>
+        <translation>Welche Themen würden Sie für diesen Kurs noch ergänzen bzw. streichen?</translation>
+    </message>
+    <message>
+        <source>Do you have any further comments/suggestions?</source>
+        <comment>Label65</comment>
+        <translation>Hier ist Platz für weitere Anmerkungen:</translation>
+    </message>
+</context>
+<context>
+    <name>TTrainerFeedback</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Ende:</translation>
+    </message>
+    <message>
+        <source>Trainer:</source>
+        <translation>Trainer:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Kurs:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>TReportConnection</name>
+    <message>
+        <source>The report database %1 could not be opened: %2</source>
+        <translation>Die Report-Datenbank %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The report database on %1 could not be opened: %2</source>
+        <translation>Die Report-Datenbank auf %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TReportDataSource</name>
+    <message>
+        <source>The database driver %1 is not available.</source>
+        <translation>Der Datenbanktreiber %1 ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The report database is not connected.</source>
+        <translation>Die Report-Datenbank ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>The report database could not be read: %1</source>
+        <translation>Die Report-Datenbank konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Reading the report database failed: %1</source>
+        <translation>Das Lesen der Report-Datenbank ist fehlgeschlagen: %1</translation>
+    </message>
+</context>
 </TS>

@@ -64,6 +64,7 @@ void TMainHandlers::Connect(TQuenuCloudMain &window)
     onAction(c.ActionLogoff, [w](QObject *) { w->ActionLogoffExecute(); });
     onAction(c.ActionRestart, [w](QObject *) { w->ActionRestartExecute(); });
     onAction(c.ActionAbout, [w](QObject *) { w->ActionAboutExecute(); });
+    onAction(c.ActionTrainerFeedback, [w](QObject *) { w->ActionTrainerFeedbackExecute(); });
     onAction(c.ActionHelp, [w](QObject *) { w->ActionHelpExecute(); });
     onAction(c.ActionRDPConnect, [w](QObject *sender) { w->ActionRDPConnectExecute(sender); });
     onAction(c.ActionLogin, [w](QObject *sender) { w->ActionLoginExecute(sender); });

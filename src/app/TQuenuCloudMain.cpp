@@ -1,5 +1,6 @@
 #include "app/TQuenuCloudMain.h"
 
+#include "app/TApplication.h"
 #include "app/TClassListWidget.h"
 #include "app/TClassesPage.h"
 #include "app/TCloudLoginClient.h"
@@ -36,18 +37,23 @@
 #include "platform/QuenvarConstants.h"
 #include "platform/TProgramFolder.h"
 #include "platform/TShell.h"
+#include "report/TReportOpening.h"
+#include "report/TTrainerFeedback.h"
 #include "resources/TPictures.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QSysInfo>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -267,6 +273,25 @@ void TQuenuCloudMain::CreateDialogs()
         CourseFeedback = new TCourseFeedback(this);
     if (!CloudAbout)
         CloudAbout = new TCloudAbout(QuenvarUniversityCloudLicenseDlg, TProgramFolder::ProgramFilePath(), this);
+    if (!TrainerFeedback) {
+        TrainerFeedback = new TTrainerFeedback(this);
+        TrainerFeedback->ShowError = [](const QString &text) { TApplication::ShowException(text); };
+    }
+}
+
+void TQuenuCloudMain::ActionTrainerFeedbackExecute()
+{
+    CreateDialogs();
+    const QString name = QSysInfo::machineHostName().toLower();
+    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize size = display ? display->size() : QSize();
+    if (!TReportOpening::MayOpen(name, size, TrainerFeedback->OuterSize(),
+                                 TReportOpening::ComputerPrefixes(*IniFile))) {
+        ShowInformation(TReportOpening::RefusalText(name, size));
+        return;
+    }
+    TrainerFeedback->TrainerName = Components.LabelTopUserName->text();
+    TModalRunner::Exec(TrainerFeedback);
 }
 
 void TQuenuCloudMain::OpenCourseEvaluation(tQuenuClass *aClass)

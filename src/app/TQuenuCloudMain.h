@@ -26,6 +26,7 @@ class TMainPages;
 class TStatusMonitor;
 class THelpDownload;
 class TQuenvarUniversityCloudLicenseDlg;
+class TTrainerFeedback;
 class tQuenuClass;
 
 // The main window: builds its components, composes the parts that carry its handlers (pages and state,
@@ -54,9 +55,10 @@ public:
     TDisconnectError *DisconnectError = nullptr;
     TCourseFeedback *CourseFeedback = nullptr;
     TCloudAbout *CloudAbout = nullptr;
+    TTrainerFeedback *TrainerFeedback = nullptr;
     TLoginError *LoginError = nullptr; // made by ShowError on first use
-    // Makes the terms dialog, the disconnect error dialog, the course evaluation form and the about box, hidden,
-    // in this order.
+    // Makes the terms dialog, the disconnect error dialog, the course evaluation form, the about box and the
+    // feedback report, hidden, in this order.
     void CreateDialogs();
 
     TEventLog &EventLog() { return *fLog; }
@@ -79,6 +81,8 @@ public:
     void ActionLogoffExecute();
     void ActionRestartExecute();
     void ActionAboutExecute();
+    // Opens the feedback report on the organisation's computers with a screen larger than the report.
+    void ActionTrainerFeedbackExecute();
     // The restart's command-line argument: "-U" and the encoded credentials of the login fields.
     QString RestartArgument() const;
 

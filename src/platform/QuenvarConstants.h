@@ -24,5 +24,11 @@ inline constexpr char CloudWebSite[] = "https://www.quenvar-cloud.example";
 // Report database hosts: short name first, then the fully qualified one.
 inline constexpr char ReportHostShort[] = "qusql01";
 inline constexpr char ReportHostQualified[] = "qusql01.corp.quenvar.example";
+// The one user who sees every trainer in the feedback report (the demo's administrator has this display name).
+inline constexpr char ReportAdministratorName[] = "Ada Admin";
+// Beginnings of the organisation's own computer names, on which the feedback report opens.
+inline constexpr char ReportComputerPrefix3[] = "qvu";
+inline constexpr char ReportComputerPrefix5[] = "qvlab";
+inline constexpr char ReportComputerPrefix9[] = "qvtrainer";
 
 } // namespace QuenvarConstants
