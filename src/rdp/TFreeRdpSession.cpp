@@ -2,6 +2,7 @@
 
 #include "TFreeRdpCallbacks.h"
 #include "TFreeRdpClipboard.h"
+#include "TFreeRdpCodecWatch.h"
 #include "TFreeRdpLog.h"
 #include "TFreeRdpSessionObserver.h"
 #include "TFreeRdpSettingsMap.h"
@@ -57,6 +58,10 @@ TFreeRdpSession::TFreeRdpSession(const TFreeRdpConnectionSettings &settings, QOb
     fInputEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     fClipboard = std::make_unique<TFreeRdpClipboard>(
         [this](const QString &text) { Post([o = fObserver, s = this, text] { o->SessionClipboardText(s, text); }); });
+    fCodecWatch = std::make_unique<TFreeRdpCodecWatch>([this](const QString &codec) {
+        const bool settled = !fSettings.GraphicsPipeline || fCodecWatch->PipelineVersion() != 0;
+        Post([o = fObserver, s = this, codec, settled] { o->SessionCodec(s, codec, settled); });
+    });
 }
 
 TFreeRdpSession::~TFreeRdpSession()
@@ -81,6 +86,7 @@ void TFreeRdpSession::WarmUp()
             TFreeRdpCallbacks::SetSession(context, nullptr);
             freerdp_client_context_free(context);
         }
+        TFreeRdpCodecWatch::H264Available();
     });
 }
 
@@ -96,6 +102,7 @@ TFreeRdpSession::TCreateResult TFreeRdpSession::Create(QString *error)
         return TCreateResult::NoContext;
     }
     TFreeRdpCallbacks::SetSession(fContext, this);
+    fOffersH264 = TFreeRdpSettingsMap::OffersH264(fSettings);
     return TFreeRdpSettingsMap::Apply(fSettings, fContext->settings, error) ? TCreateResult::Ok
                                                                             : TCreateResult::SettingRefused;
 }
@@ -315,6 +322,7 @@ bool TFreeRdpSession::OnPostConnect()
         return false;
     rdpGdi *gdi = fContext->gdi;
     fFrame->Attach(gdi->primary_buffer, int(gdi->width), int(gdi->height), int(gdi->stride));
+    fCodecWatch->WatchUpdates(fContext);
     return TFreeRdpCallbacks::InstallPostConnect(fContext);
 }
 
@@ -381,8 +389,9 @@ void TFreeRdpSession::OnSaveSessionInfo(quint32 type)
 void TFreeRdpSession::OnChannelConnected(const char *name, void *channelInterface)
 {
     if (std::strcmp(name, RDPGFX_DVC_CHANNEL_NAME) == 0) {
-        if (fContext->gdi)
-            gdi_graphics_pipeline_init(fContext->gdi, static_cast<RdpgfxClientContext *>(channelInterface));
+        auto *gfx = static_cast<RdpgfxClientContext *>(channelInterface);
+        if (fContext->gdi && gdi_graphics_pipeline_init(fContext->gdi, gfx))
+            fCodecWatch->WatchPipeline(gfx);
     } else if (std::strcmp(name, CLIPRDR_SVC_CHANNEL_NAME) == 0) {
         fClipboard->Attach(channelInterface);
     } else if (std::strcmp(name, DISP_DVC_CHANNEL_NAME) == 0) {
