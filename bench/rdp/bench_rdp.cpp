@@ -386,10 +386,17 @@ int main(int argc, char *argv[])
         std::printf("\nmode %s (%s; TLS, 1280x800, 32 bpp, no clipboard, no sound)\n", mode.Name, mode.Description);
         std::vector<TSample> xf, qv;
         for (int round = 0; round < rounds; ++round) {
-            xf.push_back(RunClient(QStringLiteral("xfreerdp"), QStringLiteral("xfreerdp"), common + mode.XfreerdpExtra,
-                                   context));
-            qv.push_back(RunClient(QStringLiteral("control"), QStringLiteral(QUENVAR_RDP_VIEW),
-                                   viewCommon + mode.ViewExtra, context));
+            // Each client goes first every other round, and the server gets a moment between clients, so neither
+            // meets a server still busy with the one before.
+            for (int turn = 0; turn < 2; ++turn) {
+                QThread::msleep(2000);
+                if ((turn + round) % 2 == 0)
+                    xf.push_back(RunClient(QStringLiteral("xfreerdp"), QStringLiteral("xfreerdp"),
+                                           common + mode.XfreerdpExtra, context));
+                else
+                    qv.push_back(RunClient(QStringLiteral("control"), QStringLiteral(QUENVAR_RDP_VIEW),
+                                           viewCommon + mode.ViewExtra, context));
+            }
         }
         const TFigures a = TFigures::Of(qv);
         const TFigures b = TFigures::Of(xf);

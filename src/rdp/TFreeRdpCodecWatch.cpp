@@ -48,10 +48,11 @@ struct TFreeRdpCodecWatchHooks
     static UINT SurfaceCommand(RdpgfxClientContext *gfx, const RDPGFX_SURFACE_COMMAND *command);
     static UINT CapsConfirm(RdpgfxClientContext *gfx, const RDPGFX_CAPS_CONFIRM_PDU *confirm);
 
-    static inline pBitmapUpdate sBitmapUpdate = nullptr;
-    static inline pSurfaceBits sSurfaceBits = nullptr;
-    static inline pcRdpgfxSurfaceCommand sSurfaceCommand = nullptr;
-    static inline pcRdpgfxCapsConfirm sCapsConfirm = nullptr;
+    // Written under the mutex when a connection is set up, read on FreeRDP's threads.
+    static inline std::atomic<pBitmapUpdate> sBitmapUpdate = nullptr;
+    static inline std::atomic<pSurfaceBits> sSurfaceBits = nullptr;
+    static inline std::atomic<pcRdpgfxSurfaceCommand> sSurfaceCommand = nullptr;
+    static inline std::atomic<pcRdpgfxCapsConfirm> sCapsConfirm = nullptr;
     static inline std::mutex sMutex;
 };
 
@@ -59,28 +60,32 @@ BOOL TFreeRdpCodecWatchHooks::BitmapUpdate(rdpContext *context, const BITMAP_UPD
 {
     if (TFreeRdpCodecWatch *watch = WatchOf(context); watch && bitmap && bitmap->number > 0)
         watch->SeenBitmap(bitmap->rectangles[0].compressed, bitmap->rectangles[0].bitsPerPixel);
-    return sBitmapUpdate ? sBitmapUpdate(context, bitmap) : FALSE;
+    const auto next = sBitmapUpdate.load();
+    return next ? next(context, bitmap) : FALSE;
 }
 
 BOOL TFreeRdpCodecWatchHooks::SurfaceBits(rdpContext *context, const SURFACE_BITS_COMMAND *command)
 {
     if (TFreeRdpCodecWatch *watch = WatchOf(context); watch && command)
         watch->SeenSurfaceBits(command->bmp.codecID);
-    return sSurfaceBits ? sSurfaceBits(context, command) : FALSE;
+    const auto next = sSurfaceBits.load();
+    return next ? next(context, command) : FALSE;
 }
 
 UINT TFreeRdpCodecWatchHooks::SurfaceCommand(RdpgfxClientContext *gfx, const RDPGFX_SURFACE_COMMAND *command)
 {
     if (TFreeRdpCodecWatch *watch = WatchOf(gfx); watch && command)
         watch->SeenPipelineCodec(command->codecId);
-    return sSurfaceCommand ? sSurfaceCommand(gfx, command) : CHANNEL_RC_OK;
+    const auto next = sSurfaceCommand.load();
+    return next ? next(gfx, command) : CHANNEL_RC_OK;
 }
 
 UINT TFreeRdpCodecWatchHooks::CapsConfirm(RdpgfxClientContext *gfx, const RDPGFX_CAPS_CONFIRM_PDU *confirm)
 {
     if (TFreeRdpCodecWatch *watch = WatchOf(gfx); watch && confirm && confirm->capsSet)
         watch->SeenCapsConfirm(confirm->capsSet->version, confirm->capsSet->flags);
-    return sCapsConfirm ? sCapsConfirm(gfx, confirm) : CHANNEL_RC_OK;
+    const auto next = sCapsConfirm.load();
+    return next ? next(gfx, confirm) : CHANNEL_RC_OK;
 }
 
 TFreeRdpCodecWatch::TFreeRdpCodecWatch(TReport report)

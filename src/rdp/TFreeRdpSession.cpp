@@ -72,14 +72,26 @@ TFreeRdpSession::~TFreeRdpSession()
         CloseHandle(fInputEvent);
 }
 
+void TFreeRdpSession::ChoosePixelRoutines()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Left to itself, FreeRDP picks its pixel routines by timing the plain and the processor-optimised ones on
+        // first use: a third of a second of full load, and on a busy machine it may pick the slower ones. Without
+        // OpenCL (not in Debian's build) the optimised ones are the only other choice, so they are taken at once.
+        if (primitives_get_hints() == PRIMITIVES_AUTODETECT)
+            primitives_set_hints(PRIMITIVES_ONLY_CPU);
+        primitives_get();
+    });
+}
+
 void TFreeRdpSession::WarmUp()
 {
     TFreeRdpLog::RouteToQt();
     static std::once_flag once;
     std::call_once(once, [] {
-        // FreeRDP picks its pixel routines by timing them on first use (about a third of a second); building and
-        // dropping one client context also loads its tables, the crypto library and the add-in lists.
-        primitives_get();
+        ChoosePixelRoutines();
+        // Building and dropping one client context loads its tables, the crypto library and the add-in lists.
         RDP_CLIENT_ENTRY_POINTS entryPoints;
         TFreeRdpCallbacks::ClientEntry(&entryPoints);
         if (rdpContext *context = freerdp_client_context_new(&entryPoints)) {
@@ -93,6 +105,7 @@ void TFreeRdpSession::WarmUp()
 TFreeRdpSession::TCreateResult TFreeRdpSession::Create(QString *error)
 {
     TFreeRdpLog::RouteToQt();
+    ChoosePixelRoutines();
     RDP_CLIENT_ENTRY_POINTS entryPoints;
     TFreeRdpCallbacks::ClientEntry(&entryPoints);
     fContext = freerdp_client_context_new(&entryPoints);

@@ -34,6 +34,8 @@ public:
 
     // FreeRDP's first-use work (library set-up, add-in tables), once per process.
     static void WarmUp();
+    // FreeRDP's pixel routines, chosen once per process before the first connection uses them.
+    static void ChoosePixelRoutines();
 
     enum class TCreateResult { Ok, NoContext, SettingRefused };
     // Creates the client context with the settings; on failure with a message.
