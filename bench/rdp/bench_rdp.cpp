@@ -35,6 +35,7 @@ struct TSample
     double FirstFrameConnectMs = -1; // from Connect (the control only)
     double ClientCpu = -1;           // CPU s per minute
     double DisplayCpu = -1;          // CPU s per minute, baseline taken off
+    double DisplayRawCpu = -1;       // the same with the baseline
     double FramesPerSecond = -1;
     double BytesPerMinute = -1;
     double PeakMb = -1;
@@ -192,7 +193,9 @@ TSample RunClient(const QString &name, const QString &program, const QStringList
     const double displayEnd = CpuSeconds(c.DisplayPid);
     const double bytesEnd = BytesReceived(c.ServerPort);
     sample.ClientCpu = (clientEnd - clientStart) / minutes;
-    sample.DisplayCpu = std::max(0.0, (displayEnd - displayStart) / minutes - c.DisplayBaseline);
+    sample.DisplayRawCpu = (displayEnd - displayStart) / minutes;
+    // Below the baseline is noise of the baseline, not a display that worked less than none.
+    sample.DisplayCpu = std::max(0.0, sample.DisplayRawCpu - c.DisplayBaseline);
     if (bytesStart >= 0 && bytesEnd >= bytesStart)
         sample.BytesPerMinute = (bytesEnd - bytesStart) / minutes;
     sample.PeakMb = PeakMegabytes(pid);
@@ -211,9 +214,10 @@ TSample RunClient(const QString &name, const QString &program, const QStringList
         std::printf(" (%4.0f ms from Connect)", sample.FirstFrameConnectMs);
     else
         std::printf("                       ");
-    std::printf("   CPU %5.2f + display %5.2f s/min   %4.1f frames/s   %7.1f kB/min   peak %5.1f MB%s%s\n",
-                sample.ClientCpu, sample.DisplayCpu, sample.FramesPerSecond, sample.BytesPerMinute / 1000.0,
-                sample.PeakMb, sample.Codec.isEmpty() ? "" : "   codec ", qPrintable(sample.Codec));
+    std::printf("   CPU %5.2f + display %5.2f (raw %5.2f) s/min   %4.1f frames/s   %7.1f kB/min   peak %5.1f MB%s%s\n",
+                sample.ClientCpu, sample.DisplayCpu, sample.DisplayRawCpu, sample.FramesPerSecond,
+                sample.BytesPerMinute / 1000.0, sample.PeakMb, sample.Codec.isEmpty() ? "" : "   codec ",
+                qPrintable(sample.Codec));
     std::fflush(stdout);
     return sample;
 }
@@ -257,13 +261,16 @@ struct TFigures
         return f;
     }
 
+    double BytesPerFrame() const { return Bytes >= 0 && Fps > 0 ? Bytes / (Fps * 60.0) : -1; }
+
     void Print(const char *name) const
     {
         std::printf("  median %-9s first frame %.0f ms from start", name, FirstFrame);
         if (FirstFrameConnect >= 0)
             std::printf(" (%.0f ms from Connect)", FirstFrameConnect);
-        std::printf(", CPU %.2f s/min (client %.2f + display %.2f), %.1f frames/s, %.1f kB/min, peak %.1f MB\n", Cpu,
-                    Client, Display, Fps, Bytes / 1000.0, Peak);
+        std::printf(", CPU %.2f s/min (client %.2f + display %.2f), %.1f frames/s, %.1f kB/min (%.1f kB a frame), "
+                    "peak %.1f MB\n",
+                    Cpu, Client, Display, Fps, Bytes / 1000.0, BytesPerFrame() / 1000.0, Peak);
     }
 };
 
@@ -414,8 +421,11 @@ int main(int argc, char *argv[])
         if (a.Peak >= 0 && b.Peak >= 0)
             std::printf("  %-40s %+5.1f MB  (goal <= +25 MB: %s)\n", "peak memory, control - xfreerdp", a.Peak - b.Peak,
                         a.Peak - b.Peak <= 25 ? "met" : "NOT met");
-        if (h264 && ours.count("bitmap"))
+        if (h264 && ours.count("bitmap")) {
             PrintRatio("bytes received, control h264/bitmap", a.Bytes, ours["bitmap"].Bytes, 0.25);
+            // The server's encoder sets the frame rate under H.264; per frame shown the codecs compare directly.
+            PrintRatio("bytes a frame, control h264/bitmap", a.BytesPerFrame(), ours["bitmap"].BytesPerFrame(), 0);
+        }
     }
     server.Stop();
     clientDisplay.terminate();
