@@ -9,7 +9,7 @@
 //   - peak memory (VmHWM) of the client process.
 // Modes: "bitmap" (no graphics pipeline for either client), "gfx" (pipeline without H.264), "h264" (pipeline with
 // AVC420/AVC444 for every client that can). Both clients draw on a second Xvfb of their own.
-// Usage: bench_rdp [--seconds N] [--rounds N] [--mode bitmap|gfx|h264|all]
+// Usage: bench_rdp [--seconds N] [--rounds N] [--mode bitmap|gfx|h264|all] [--screen solid|pattern]
 #include "TRdpTestServer.h"
 
 #include <QCommandLineParser>
@@ -320,7 +320,11 @@ int main(int argc, char *argv[])
                                           QStringLiteral("n"), QStringLiteral("2"));
     const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("bitmap, gfx, h264 or all."),
                                         QStringLiteral("mode"), QStringLiteral("all"));
-    parser.addOptions({secondsOption, roundsOption, modeOption});
+    const QCommandLineOption screenOption(QStringLiteral("screen"),
+                                          QStringLiteral("solid (colours) or pattern (a fine plaid in changing "
+                                                         "colours, detail in every tile)."),
+                                          QStringLiteral("kind"), QStringLiteral("solid"));
+    parser.addOptions({secondsOption, roundsOption, modeOption, screenOption});
     parser.process(app);
     const int rounds = std::max(1, parser.value(roundsOption).toInt());
     const QString modes = parser.value(modeOption);
@@ -347,17 +351,21 @@ int main(int argc, char *argv[])
         context.DisplayBaseline = (CpuSeconds(context.DisplayPid) - before) * 60000.0 / double(clock.elapsed());
     }
 
-    // The server's screen changes all the time: solid colours, as fast as xsetroot goes with a 50 ms pause.
+    // The server's screen changes all the time, as fast as xsetroot goes with a 50 ms pause: solid colours, or a
+    // plaid of two of them.
+    const bool pattern = parser.value(screenOption) == QLatin1String("pattern");
+    const QString draw = pattern ? QStringLiteral("xsetroot -mod 3 2 -fg \"$c\" -bg \"$b\"; b=$c")
+                                 : QStringLiteral("xsetroot -solid \"$c\"");
     server.Spawn(
         QStringLiteral("sh"),
-        {QStringLiteral("-c"), QStringLiteral("while :; do for c in '#cc3300' '#3366cc' '#ffcc00' '#33cc66'; do "
-                                              "xsetroot -solid \"$c\"; sleep 0.05; done; done")});
-
+        {QStringLiteral("-c"), QStringLiteral("b='#000000'; while :; do for c in '#cc3300' '#3366cc' '#ffcc00' "
+                                              "'#33cc66'; do %1; sleep 0.05; done; done")
+                                   .arg(draw)});
     const QString port = QString::number(server.Port());
-    std::printf("bench_rdp: server 127.0.0.1:%s (display %s), clients on display %s, %d s of changing screen, "
+    std::printf("bench_rdp: server 127.0.0.1:%s (display %s), clients on display %s, %d s of changing %s screen, "
                 "%d round(s); display baseline %.2f CPU s/min taken off\n",
-                qPrintable(port), qPrintable(server.Display()), display.constData(), context.Seconds, rounds,
-                context.DisplayBaseline);
+                qPrintable(port), qPrintable(server.Display()), display.constData(), context.Seconds,
+                pattern ? "pattern" : "solid", rounds, context.DisplayBaseline);
     const QStringList common{QStringLiteral("/v:127.0.0.1:%1").arg(port),
                              QStringLiteral("/u:student"),
                              QStringLiteral("/p:anything"),
