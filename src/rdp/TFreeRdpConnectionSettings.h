@@ -20,4 +20,6 @@ struct TFreeRdpConnectionSettings
     // Windows keyboard layout identifier, e.g. 0x00000407 for German.
     quint32 KeyboardLayout = 0x00000409;
     bool GraphicsPipeline = true;
+    // H.264 (AVC420 and AVC444) in the graphics pipeline, when FreeRDP can decode it.
+    bool GraphicsH264 = true;
 };

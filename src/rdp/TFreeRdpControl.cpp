@@ -1,5 +1,6 @@
 #include "TFreeRdpControl.h"
 
+#include "TFreeRdpCodecWatch.h"
 #include "TFreeRdpKeyboard.h"
 #include "TFreeRdpSession.h"
 #include "TRdpControlError.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr int AbortGraceMs = 800;
 // Resize requests closer together than this are merged into one.
 constexpr int LayoutDebounceMs = 200;
+// How long the graphics pipeline may take to come up after the first frames before the codec is logged anyway.
+constexpr int CodecSettleMs = 3000;
 // Fatal error codes of the control.
 constexpr int FatalOutOfMemory = 2;
 constexpr int FatalUnrecoverable = 7;
@@ -49,6 +52,9 @@ TFreeRdpControl::TFreeRdpControl(QWidget *parent)
     fLayoutTimer.setSingleShot(true);
     fLayoutTimer.setInterval(LayoutDebounceMs);
     connect(&fLayoutTimer, &QTimer::timeout, this, &TFreeRdpControl::SendPendingLayout);
+    fCodecLogTimer.setSingleShot(true);
+    fCodecLogTimer.setInterval(CodecSettleMs);
+    connect(&fCodecLogTimer, &QTimer::timeout, this, &TFreeRdpControl::LogCodec);
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &TFreeRdpControl::LocalClipboardChanged);
 }
@@ -92,6 +98,7 @@ int TFreeRdpControl::StartConnection()
     c.Advanced = AdvancedSettings();
     c.KeyboardLayout = TUserLanguage::GetUserDefaultLangID();
     c.GraphicsPipeline = fGraphicsPipeline;
+    c.GraphicsH264 = GraphicsH264();
     fPublicConfig.reset();
     if (c.Advanced.PublicMode) {
         // Public mode leaves nothing behind: FreeRDP's known hosts and caches go to a folder removed afterwards.
@@ -123,6 +130,9 @@ int TFreeRdpControl::StartConnection()
     fFramesSeen = false;
     fDisplayControl = false;
     fFirstFrameMs = -1;
+    fGraphicsCodec.clear();
+    fCodecLogged = false;
+    fCodecLogTimer.stop();
     fAbortReason = 0;
     fSinceConnect.start();
     fConnectTimer.start(std::max(1, c.Advanced.overallConnectionTimeout) * 1000);
@@ -158,6 +168,7 @@ void TFreeRdpControl::EndSession(int reason, int extendedReason)
     fConnectTimer.stop();
     fAbortGuard.stop();
     fLayoutTimer.stop();
+    fCodecLogTimer.stop();
     if (fCertificateBox)
         fCertificateBox->reject();
     AbandonSession();
@@ -327,6 +338,39 @@ void TFreeRdpControl::SessionFrameDamaged(TFreeRdpSession *session)
     // A server that does not report the logon (as FreeRDP's own server) counts as logged on with its first frame.
     if (fConnected)
         RaiseLoginComplete();
+}
+
+void TFreeRdpControl::SessionCodec(TFreeRdpSession *session, QString codec, bool settled)
+{
+    if (!IsCurrent(session))
+        return;
+    const bool changed = codec != fGraphicsCodec;
+    fGraphicsCodec = codec;
+    if (settled)
+        LogCodec();
+    else if (!fCodecLogged && !fCodecLogTimer.isActive())
+        fCodecLogTimer.start(); // a server that never opens the pipeline
+    if (changed) {
+        qCDebug(lcRdpControl) << "frames now arrive as" << codec;
+        Q_EMIT GraphicsCodecChanged(codec);
+    }
+}
+
+void TFreeRdpControl::LogCodec()
+{
+    fCodecLogTimer.stop();
+    if (fCodecLogged || !fSession || fGraphicsCodec.isEmpty())
+        return;
+    fCodecLogged = true;
+    // Once per connection: what the frames use, what the server confirmed and what was offered.
+    const TFreeRdpCodecWatch *watch = fSession->CodecWatch();
+    const quint32 version = watch->PipelineVersion();
+    const QString pipeline = version ? QStringLiteral("graphics pipeline version 0x%1 flags 0x%2")
+                                           .arg(version, 0, 16)
+                                           .arg(watch->PipelineFlags(), 0, 16)
+                                     : QStringLiteral("no graphics pipeline");
+    qCInfo(lcRdpControl).noquote() << "graphics codec" << fGraphicsCodec << "(" + pipeline + ", H.264"
+                                   << (fSession->OffersH264() ? "offered)" : "not offered)");
 }
 
 void TFreeRdpControl::SessionDesktopResized(TFreeRdpSession *session, QSize size)

@@ -38,12 +38,15 @@ public:
     bool HasDisplayControl() const;
     // the graphics pipeline (on by default; off leaves the server to the older bitmap updates),
     void SetGraphicsPipeline(bool on) { fGraphicsPipeline = on; }
+    // the codec the server's frames arrive in ("AVC444", "planar bitmap", ...; empty before the first frame),
+    QString GraphicsCodec() const { return fGraphicsCodec; }
     // milliseconds from Connect to the first painted frame (-1 before it).
     qint64 FirstFrameMs() const { return fFirstFrameMs; }
 
 Q_SIGNALS:
     void FirstFrame();
     void RemoteDesktopResized(QSize size);
+    void GraphicsCodecChanged(const QString &codec);
 
 protected:
     int StartConnection() override;
@@ -62,6 +65,7 @@ private:
     void SessionConnected(TFreeRdpSession *session) override;
     void SessionLogonReported(TFreeRdpSession *session) override;
     void SessionFrameDamaged(TFreeRdpSession *session) override;
+    void SessionCodec(TFreeRdpSession *session, QString codec, bool settled) override;
     void SessionDesktopResized(TFreeRdpSession *session, QSize size) override;
     void SessionDisplayControlReady(TFreeRdpSession *session) override;
     void SessionPointer(TFreeRdpSession *session, QImage image, QPoint hotSpot, bool hidden) override;
@@ -74,6 +78,7 @@ private:
     void EndSession(int reason, int extendedReason);
     void AbandonSession();
     void ConnectTimedOut();
+    void LogCodec();
     void SendPendingLayout();
     void LocalClipboardChanged();
 
@@ -94,6 +99,9 @@ private:
     bool fConnected = false;
     bool fFramesSeen = false;
     qint64 fFirstFrameMs = -1;
+    QString fGraphicsCodec;
+    bool fCodecLogged = false;
+    QTimer fCodecLogTimer;
     QSet<quint32> fKeysDown;
     Qt::MouseButtons fButtonsDown;
 };

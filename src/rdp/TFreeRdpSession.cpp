@@ -2,6 +2,7 @@
 
 #include "TFreeRdpCallbacks.h"
 #include "TFreeRdpClipboard.h"
+#include "TFreeRdpCodecWatch.h"
 #include "TFreeRdpLog.h"
 #include "TFreeRdpSessionObserver.h"
 #include "TFreeRdpSettingsMap.h"
@@ -57,6 +58,10 @@ TFreeRdpSession::TFreeRdpSession(const TFreeRdpConnectionSettings &settings, QOb
     fInputEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     fClipboard = std::make_unique<TFreeRdpClipboard>(
         [this](const QString &text) { Post([o = fObserver, s = this, text] { o->SessionClipboardText(s, text); }); });
+    fCodecWatch = std::make_unique<TFreeRdpCodecWatch>([this](const QString &codec) {
+        const bool settled = !fSettings.GraphicsPipeline || fCodecWatch->PipelineVersion() != 0;
+        Post([o = fObserver, s = this, codec, settled] { o->SessionCodec(s, codec, settled); });
+    });
 }
 
 TFreeRdpSession::~TFreeRdpSession()
@@ -67,26 +72,40 @@ TFreeRdpSession::~TFreeRdpSession()
         CloseHandle(fInputEvent);
 }
 
+void TFreeRdpSession::ChoosePixelRoutines()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Left to itself, FreeRDP picks its pixel routines by timing the plain and the processor-optimised ones on
+        // first use: a third of a second of full load, and on a busy machine it may pick the slower ones. Without
+        // OpenCL (not in Debian's build) the optimised ones are the only other choice, so they are taken at once.
+        if (primitives_get_hints() == PRIMITIVES_AUTODETECT)
+            primitives_set_hints(PRIMITIVES_ONLY_CPU);
+        primitives_get();
+    });
+}
+
 void TFreeRdpSession::WarmUp()
 {
     TFreeRdpLog::RouteToQt();
     static std::once_flag once;
     std::call_once(once, [] {
-        // FreeRDP picks its pixel routines by timing them on first use (about a third of a second); building and
-        // dropping one client context also loads its tables, the crypto library and the add-in lists.
-        primitives_get();
+        ChoosePixelRoutines();
+        // Building and dropping one client context loads its tables, the crypto library and the add-in lists.
         RDP_CLIENT_ENTRY_POINTS entryPoints;
         TFreeRdpCallbacks::ClientEntry(&entryPoints);
         if (rdpContext *context = freerdp_client_context_new(&entryPoints)) {
             TFreeRdpCallbacks::SetSession(context, nullptr);
             freerdp_client_context_free(context);
         }
+        TFreeRdpCodecWatch::H264Available();
     });
 }
 
 TFreeRdpSession::TCreateResult TFreeRdpSession::Create(QString *error)
 {
     TFreeRdpLog::RouteToQt();
+    ChoosePixelRoutines();
     RDP_CLIENT_ENTRY_POINTS entryPoints;
     TFreeRdpCallbacks::ClientEntry(&entryPoints);
     fContext = freerdp_client_context_new(&entryPoints);
@@ -96,6 +115,7 @@ TFreeRdpSession::TCreateResult TFreeRdpSession::Create(QString *error)
         return TCreateResult::NoContext;
     }
     TFreeRdpCallbacks::SetSession(fContext, this);
+    fOffersH264 = TFreeRdpSettingsMap::OffersH264(fSettings);
     return TFreeRdpSettingsMap::Apply(fSettings, fContext->settings, error) ? TCreateResult::Ok
                                                                             : TCreateResult::SettingRefused;
 }
@@ -315,6 +335,7 @@ bool TFreeRdpSession::OnPostConnect()
         return false;
     rdpGdi *gdi = fContext->gdi;
     fFrame->Attach(gdi->primary_buffer, int(gdi->width), int(gdi->height), int(gdi->stride));
+    fCodecWatch->WatchUpdates(fContext);
     return TFreeRdpCallbacks::InstallPostConnect(fContext);
 }
 
@@ -381,8 +402,9 @@ void TFreeRdpSession::OnSaveSessionInfo(quint32 type)
 void TFreeRdpSession::OnChannelConnected(const char *name, void *channelInterface)
 {
     if (std::strcmp(name, RDPGFX_DVC_CHANNEL_NAME) == 0) {
-        if (fContext->gdi)
-            gdi_graphics_pipeline_init(fContext->gdi, static_cast<RdpgfxClientContext *>(channelInterface));
+        auto *gfx = static_cast<RdpgfxClientContext *>(channelInterface);
+        if (fContext->gdi && gdi_graphics_pipeline_init(fContext->gdi, gfx))
+            fCodecWatch->WatchPipeline(gfx);
     } else if (std::strcmp(name, CLIPRDR_SVC_CHANNEL_NAME) == 0) {
         fClipboard->Attach(channelInterface);
     } else if (std::strcmp(name, DISP_DVC_CHANNEL_NAME) == 0) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class TFreeRdpClipboard;
+class TFreeRdpCodecWatch;
 class TFreeRdpSessionObserver;
 class TRdpFrameBuffer;
 typedef struct rdp_context rdpContext;
@@ -33,6 +34,8 @@ public:
 
     // FreeRDP's first-use work (library set-up, add-in tables), once per process.
     static void WarmUp();
+    // FreeRDP's pixel routines, chosen once per process before the first connection uses them.
+    static void ChoosePixelRoutines();
 
     enum class TCreateResult { Ok, NoContext, SettingRefused };
     // Creates the client context with the settings; on failure with a message.
@@ -51,6 +54,9 @@ public:
 
     std::shared_ptr<TRdpFrameBuffer> Frame() const { return fFrame; }
     bool HasDisplayControl() const { return fDisp.load() != nullptr; }
+    // Whether this connection offers H.264 in the graphics pipeline.
+    bool OffersH264() const { return fOffersH264; }
+    TFreeRdpCodecWatch *CodecWatch() const { return fCodecWatch.get(); }
 
     // Input from the UI thread; the worker sends it.
     void SendKey(bool down, quint32 scanCode);
@@ -118,4 +124,6 @@ private:
     bool fCredentialsMissing = false;
     TRdpSocketBreaker fBreaker;
     std::unique_ptr<TFreeRdpClipboard> fClipboard;
+    std::unique_ptr<TFreeRdpCodecWatch> fCodecWatch;
+    bool fOffersH264 = false;
 };

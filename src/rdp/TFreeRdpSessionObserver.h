@@ -19,6 +19,9 @@ public:
     virtual void SessionLogonReported(TFreeRdpSession *session) = 0;
     // Pixels changed; the view takes the damage from the frame buffer.
     virtual void SessionFrameDamaged(TFreeRdpSession *session) = 0;
+    // The server's frames now arrive in this codec ("AVC444", "planar bitmap", ...); settled once the graphics
+    // pipeline has agreed its capabilities, or at once when it is not offered.
+    virtual void SessionCodec(TFreeRdpSession *session, QString codec, bool settled) = 0;
     virtual void SessionDesktopResized(TFreeRdpSession *session, QSize size) = 0;
     virtual void SessionDisplayControlReady(TFreeRdpSession *session) = 0;
     // image null: hide the pointer; hidden false and image null: the default pointer.

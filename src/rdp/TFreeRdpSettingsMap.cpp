@@ -1,5 +1,6 @@
 #include "TFreeRdpSettingsMap.h"
 
+#include "TFreeRdpCodecWatch.h"
 #include "TFreeRdpConnectionSettings.h"
 
 #include <freerdp/settings.h>
@@ -61,6 +62,11 @@ void SplitGateway(const QString &gateway, QString *host, int *port)
         *host = text;
         *port = 443;
     }
+}
+
+bool OffersH264(const TFreeRdpConnectionSettings &c)
+{
+    return c.GraphicsPipeline && c.GraphicsH264 && TFreeRdpCodecWatch::H264Available();
 }
 
 bool Apply(const TFreeRdpConnectionSettings &c, rdpSettings *settings, QString *error)
@@ -138,6 +144,11 @@ bool Apply(const TFreeRdpConnectionSettings &c, rdpSettings *settings, QString *
     w.Bool(FreeRDP_SupportDisplayControl, true, "SupportDisplayControl");
     w.Bool(FreeRDP_DynamicResolutionUpdate, true, "DynamicResolutionUpdate");
     w.Bool(FreeRDP_SupportGraphicsPipeline, c.GraphicsPipeline, "SupportGraphicsPipeline");
+    // H.264 in both forms; the server picks AVC444 or AVC420, or declines and sends the other codecs.
+    const bool h264 = OffersH264(c);
+    w.Bool(FreeRDP_GfxH264, h264, "GfxH264");
+    w.Bool(FreeRDP_GfxAVC444, h264, "GfxAVC444");
+    w.Bool(FreeRDP_GfxAVC444v2, h264, "GfxAVC444v2");
     w.UInt(FreeRDP_KeyboardLayout, c.KeyboardLayout, "KeyboardLayout");
     // The connect phase of TCP is bounded here; what comes after it is bounded by the control's own time-out.
     w.UInt(FreeRDP_TcpConnectTimeout, quint32(std::clamp(a.overallConnectionTimeout, 1, 15) * 1000),

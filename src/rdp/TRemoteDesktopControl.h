@@ -42,6 +42,11 @@ public:
     bool FullScreen() const;
     void SetFullScreen(bool fullScreen);
 
+    // H.264 (AVC420/AVC444) in the graphics pipeline whenever the server offers it and this computer can decode it;
+    // on by default, read at Connect. The rest of the codec choice is the backend's.
+    bool GraphicsH264() const { return fGraphicsH264; }
+    void SetGraphicsH264(bool on) { fGraphicsH264 = on; }
+
     TRdpTransportSettings &TransportSettings() { return fTransport; }
     const TRdpTransportSettings &TransportSettings() const { return fTransport; }
     TRdpTransportSettings &TransportSettings2() { return fTransport; }
@@ -115,6 +120,7 @@ private:
     int fExtendedDisconnectReason = 0;
     TRdpTransportSettings fTransport;
     TRdpAdvancedSettings fAdvanced;
+    bool fGraphicsH264 = true;
     TState fState = TState::Idle;
     TRdpDesktopView *fView;
     QPointer<TRdpFullScreenWindow> fFullScreenWindow;

@@ -1,7 +1,8 @@
 // Opens the remote desktop control on any host and port, e.g.
 //   rdp-view --host 127.0.0.1 --port 3389 --user alice --password secret [--gateway gw.example --nla]
 // For the benchmark it can leave on its own (--quit-after-first-frame, --run-seconds) and trust the server's
-// certificate for this one connection (--trust-once); it prints "first-frame-ms N" and the disconnect reason.
+// certificate for this one connection (--trust-once); it prints "first-frame-ms N", the graphics codec ("codec X")
+// and the disconnect reason.
 #include "rdp/TFreeRdpControl.h"
 #include "rdp/TRdpCertificatePrompt.h"
 #include "rdp/TRdpDesktopView.h"
@@ -58,11 +59,13 @@ int main(int argc, char *argv[])
                                        QStringLiteral("n"), QStringLiteral("2"));
     const QCommandLineOption clipboard(QStringLiteral("clipboard"), QStringLiteral("Open the clipboard channel."));
     const QCommandLineOption noGfx(QStringLiteral("no-gfx"), QStringLiteral("Do not offer the graphics pipeline."));
+    const QCommandLineOption noH264(QStringLiteral("no-h264"),
+                                    QStringLiteral("Do not offer H.264 in the graphics pipeline."));
     const QCommandLineOption noWarmUp(QStringLiteral("no-warm-up"),
                                       QStringLiteral("Skip FreeRDP's first-use work at start (measures it)."));
     parser.addOptions({host,       port,      user,       password, domain,    gateway,   gatewayUser, gatewayPassword,
                        nla,        size,      fullScreen, timeout,  trustOnce, quitFirst, runSeconds,  screenshot,
-                       printClock, audioMode, clipboard,  noGfx,    noWarmUp});
+                       printClock, audioMode, clipboard,  noGfx,    noH264,    noWarmUp});
     parser.process(app);
     if (!parser.isSet(host)) {
         std::fprintf(stderr, "rdp-view: --host is required\n");
@@ -85,6 +88,7 @@ int main(int argc, char *argv[])
     control.resize(width, height);
     control.setWindowTitle(QStringLiteral("rdp-view: %1").arg(parser.value(host)));
     control.SetGraphicsPipeline(!parser.isSet(noGfx));
+    control.SetGraphicsH264(!parser.isSet(noH264));
     control.SetServer(parser.value(host));
     control.SetDomain(parser.value(domain));
     control.SetUserName(parser.value(user));
@@ -111,6 +115,10 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     QObject::connect(&control, &TRemoteDesktopControl::OnConnected, &control, [] {
         std::printf("connected\n");
+        std::fflush(stdout);
+    });
+    QObject::connect(&control, &TFreeRdpControl::GraphicsCodecChanged, &control, [](const QString &codec) {
+        std::printf("codec %s\n", qPrintable(codec));
         std::fflush(stdout);
     });
     QObject::connect(&control, &TFreeRdpControl::FirstFrame, &control, [&] {
