@@ -7,6 +7,7 @@
 #include "app/TQuenuCloudMain.h"
 #include "core/TEventLog.h"
 #include "rdp/TFakeRemoteDesktopControl.h"
+#include "rdp/TRdpDisconnectReasons.h"
 #include "rdp/TRemoteDesktopControlFactory.h"
 #include "session/TSessionController.h"
 
