@@ -373,6 +373,7 @@ void TSessionController::LogOff()
         return;
     AddLogLine(QStringLiteral(" Disconnect by Logoff"));
     TRemoteDesktopControl *control = fControl;
+    fView.SetStatusLine(Pick("Disconnected from ", "Getrennt von ") + control->Server());
     // The handlers go first: the ending session shows no dialog and replays nothing.
     disconnect(control, nullptr, this, nullptr);
     try {

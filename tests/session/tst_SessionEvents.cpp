@@ -287,6 +287,7 @@ private Q_SLOTS:
         window->ActionLogoffExecute();
         QCOMPARE(fake->DisconnectCalls(), 1);
         QVERIFY(!window->Session().RDPControl());
+        QCOMPARE(StatusLine(*window), QStringLiteral("Disconnected from lab901.cloud.quenvar.example"));
         QVERIFY(!window->Components.TimerLogOff->isActive());
         QVERIFY(!window->Components.Timer1->isActive());
         Settle();
