@@ -196,7 +196,7 @@ void TSessionController::RunConnect(const TSessionRequest &request)
     fView.SetBusy(false);
 }
 
-bool TSessionController::ConnectionValues(const TSessionRequest &request, tQuenuClass *record, TConnection &connection,
+void TSessionController::ConnectionValues(const TSessionRequest &request, tQuenuClass *record, TConnection &connection,
                                           QString &title)
 {
     using K = TSessionRequest::TKind;
@@ -242,7 +242,6 @@ bool TSessionController::ConnectionValues(const TSessionRequest &request, tQuenu
         }
         break;
     }
-    return true;
 }
 
 void TSessionController::TrainerValues(TConnection &connection)

@@ -93,7 +93,8 @@ private:
     };
 
     void RunConnect(const TSessionRequest &request);
-    bool ConnectionValues(const TSessionRequest &request, tQuenuClass *record, TConnection &connection, QString &title);
+    // Server, port, level, gateway use and account by the kind of request; a class connection also names the title.
+    void ConnectionValues(const TSessionRequest &request, tQuenuClass *record, TConnection &connection, QString &title);
     void TrainerValues(TConnection &connection);
     TRemoteDesktopControl *CreateControl(const QString &title);
     void AttachHandlers(TRemoteDesktopControl *control);
