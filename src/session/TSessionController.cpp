@@ -11,6 +11,7 @@
 #include "rdp/TRdpDisconnectReasons.h"
 #include "rdp/TRemoteDesktopControl.h"
 #include "rdp/TRemoteDesktopControlFactory.h"
+#include "session/TSessionConnection.h"
 #include "session/TSessionSettings.h"
 #include "session/TSessionView.h"
 
@@ -26,22 +27,7 @@ Q_LOGGING_CATEGORY(lcSession, "quenvar.session")
 namespace {
 
 const QString Key = QLatin1String(QuenvarConstants::SettingsKey);
-constexpr int DefaultRdpPort = 3389;
-constexpr int TestPort = 30001;
-constexpr int TestAuthenticationLevel = 2;
 constexpr double DialogWindowSeconds = 60.0;
-
-// The remote user name without a remark in parentheses: "anna (Trainer)" is "anna".
-QString WithoutRemark(const QString &user)
-{
-    const qsizetype open = user.indexOf(QLatin1Char('('));
-    if (open < 0)
-        return user;
-    const qsizetype close = user.indexOf(QLatin1Char(')'), open + 1);
-    if (close < 0)
-        return user;
-    return TrimText(user.left(open) + user.mid(close + 1));
-}
 
 // Raised for a step that cannot give a reason text (the watchdog has no event source).
 struct TNoReason : std::runtime_error
@@ -118,13 +104,17 @@ void TSessionController::RunConnect(const TSessionRequest &request)
     tQuenuClass *record = fView.SelectedClass();
     const TSessionSettings settings(record, fSettings);
 
-    TConnection connection;
+    TSessionConnection connection;
     connection.AuthenticationLevel = fSettings->ReadInteger(Key, QStringLiteral("RDPAuthenticationLevel"), 0);
     connection.UsageMethod = fSettings->ReadInteger(Key, QStringLiteral("RDGWUsageMethod"), 1);
 
     fView.SetConnecting(true);
     QString title = fView.SessionTitle();
-    ConnectionValues(request, record, connection, title);
+    QString note;
+    TSessionConnection::Resolve(request, record, fView, fControl, fSystemUser, fSystemPassword, connection, title,
+                                &note);
+    if (!note.isEmpty())
+        AddLogLine(QStringLiteral(" ") + note);
     fView.SetSessionTitle(title);
     fView.SetPage(3);
 
@@ -165,7 +155,7 @@ void TSessionController::RunConnect(const TSessionRequest &request)
         control.SetUserName(QString());
         control.AdvancedSettings9().ClearTextPassword.clear();
     }
-    QString user = WithoutRemark(connection.User);
+    QString user = TSessionConnection::WithoutRemark(connection.User);
     if (!user.isEmpty()) {
         QString password = connection.Password;
         if (password.isEmpty())
@@ -194,91 +184,6 @@ void TSessionController::RunConnect(const TSessionRequest &request)
     fSessionActive = true;
     StartLogOffTimer(logOffMinutes);
     fView.SetBusy(false);
-}
-
-void TSessionController::ConnectionValues(const TSessionRequest &request, tQuenuClass *record, TConnection &connection,
-                                          QString &title)
-{
-    using K = TSessionRequest::TKind;
-    switch (request.Kind()) {
-    case K::Repeat:
-        connection.UsageMethod = fControl->TransportSettings().GatewayUsageMethod;
-        connection.Port = fControl->AdvancedSettings().RDPPort;
-        connection.AuthenticationLevel = fControl->AdvancedSettings().AuthenticationLevel;
-        connection.Server = fControl->Server();
-        connection.User = fSystemUser;
-        connection.Password = fSystemPassword;
-        break;
-    case K::Test:
-        connection.Port = TestPort;
-        connection.AuthenticationLevel = TestAuthenticationLevel;
-        connection.Server = QString::fromLatin1(QuenvarConstants::ConnectionTestHost);
-        connection.User = QStringLiteral("CloudTestUser");
-        connection.Password = QStringLiteral("SampleDesk.Probe@QVXZ1");
-        title = Pick("Test Connection", "Verbindungstest");
-        break;
-    case K::Trainer:
-        TrainerValues(connection);
-        break;
-    case K::ClassDefaultAccount:
-    case K::ClassAccount:
-    case K::ClassWithoutAccount:
-        connection.AuthenticationLevel =
-            record->GetSettingValueAsInteger(QStringLiteral("RDPAuthenticationLevel"), connection.AuthenticationLevel);
-        connection.Server = record->RDPServer();
-        connection.Port = record->RDPPortByUserIndex(-1);
-        title = record->ValueAsString(QStringLiteral("Code"));
-        if (request.Kind() == K::ClassDefaultAccount) {
-            connection.User = record->ValueAsString(QStringLiteral("DefaultRemoteUsername"));
-            connection.Password = record->ValueAsString(QStringLiteral("DefaultRemoteUserPassword"));
-        } else if (request.Kind() == K::ClassAccount) {
-            const int n = request.Account();
-            connection.User = record->RDPSystemUser(n);
-            connection.Password = record->RDPSystemPassword(n);
-            connection.Port = record->RDPPortByUserIndex(n);
-            if (connection.Password.isEmpty() &&
-                connection.User.compare(TrimText(fView.LoginUserText()), Qt::CaseInsensitive) == 0)
-                connection.Password = TrimText(fView.LoginPasswordText());
-        }
-        break;
-    }
-}
-
-void TSessionController::TrainerValues(TConnection &connection)
-{
-    const TSessionView::TTrainerChoice choice = fView.TrainerChoice();
-    if (!choice.UseGateway)
-        connection.UsageMethod = 0;
-    connection.AuthenticationLevel = choice.AuthenticationLevel;
-    if (!choice.ItemChosen) {
-        const qsizetype colon = choice.Text.indexOf(QLatin1Char(':'));
-        connection.Server = TrimText(colon < 0 ? choice.Text : choice.Text.left(colon));
-        connection.Port = DefaultRdpPort;
-        if (colon >= 0) {
-            const QString portText = TrimText(choice.Text.mid(colon + 1, 100));
-            bool ok = false;
-            const int port = portText.toInt(&ok);
-            if (ok && port >= 1 && port <= 65535) {
-                connection.Port = port;
-            } else {
-                AddLogLine(QStringLiteral(" Port \"") + portText + QStringLiteral("\" is no port number, using ") +
-                           QString::number(DefaultRdpPort));
-            }
-        }
-        connection.User.clear();
-        connection.Password.clear();
-        return;
-    }
-    connection.Port = choice.ItemPort;
-    if (connection.Port < 0) {
-        connection.Port = -connection.Port;
-        connection.User.clear();
-        connection.Password.clear();
-    } else {
-        connection.User = AddUserDomain(TrimText(fView.LoginUserText()));
-        connection.Password = TrimText(fView.LoginPasswordText());
-    }
-    connection.Server = choice.Text;
 }
 
 TRemoteDesktopControl *TSessionController::CreateControl(const QString &title)

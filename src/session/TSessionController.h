@@ -82,20 +82,7 @@ Q_SIGNALS:
     void ControlCreated(TRemoteDesktopControl *control);
 
 private:
-    struct TConnection
-    {
-        QString Server;
-        int Port = 0;
-        int UsageMethod = 1;
-        int AuthenticationLevel = 0;
-        QString User;
-        QString Password;
-    };
-
     void RunConnect(const TSessionRequest &request);
-    // Server, port, level, gateway use and account by the kind of request; a class connection also names the title.
-    void ConnectionValues(const TSessionRequest &request, tQuenuClass *record, TConnection &connection, QString &title);
-    void TrainerValues(TConnection &connection);
     TRemoteDesktopControl *CreateControl(const QString &title);
     void AttachHandlers(TRemoteDesktopControl *control);
     void ConnectFailed(const QString &error);
