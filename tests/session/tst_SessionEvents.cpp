@@ -6,8 +6,10 @@
 #include "app/TApplication.h"
 #include "app/TImage.h"
 #include "app/TPanel.h"
+#include "core/TLanguage.h"
 #include "dialogs/TDisconnectError.h"
 #include "dialogs/TModalRunner.h"
+#include "platform/TShellRecorder.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -56,7 +58,11 @@ private Q_SLOTS:
             }
         });
     }
-    void cleanup() { TModalRunner::SetHook(nullptr); }
+    void cleanup()
+    {
+        TModalRunner::SetHook(nullptr);
+        TLanguage::SetLanguageId(TLanguage::GermanGermany);
+    }
 
     void connectedAndLoggedOn()
     {
@@ -164,6 +170,41 @@ private Q_SLOTS:
         fake->ScriptConnected();
         Settle();
         QVERIFY(window->Connected());
+    }
+
+    void restartFromTheDialog()
+    {
+        fAnswer = TDisconnectError::ResultRestart;
+        TShellRecorder shell;
+        auto window = LoggedOnWindow(&fLogins);
+        TFakeRemoteDesktopControl *fake = Join(*window);
+        window->Session().Clock().AddSeconds(20);
+        fake->ScriptDisconnected(2308);
+        Settle();
+        QCOMPARE(shell.Calls().size(), 1);
+        QCOMPARE(shell.Calls().first().kind, TShellRecorder::TCall::ProgramCall);
+        QCOMPARE(fake->ConnectCalls().size(), 1);
+        QVERIFY(!window->isVisible());
+    }
+
+    void germanTexts()
+    {
+        // The interface is German when the user's language is the program's language id.
+        TLanguage::SetLanguageId(0x0409);
+        QVERIFY(TLanguage::IsGerman());
+        auto window = LoggedOnWindow(&fLogins);
+        QTest::mouseClick(window->Components.PanelTestConnection, Qt::LeftButton);
+        QCOMPARE(window->Components.LabelTopRDPName->text(), QStringLiteral("Verbindungstest"));
+        QCOMPARE(StatusLine(*window), QStringLiteral("Verbindungsaufbau zum Quenvar University Cloud System..."));
+        TFakeRemoteDesktopControl *fake = Fake(*window);
+        Settle();
+        QCOMPARE(StatusLine(*window), QStringLiteral("Verbindungsaufbau..."));
+        fake->ScriptConnected();
+        Settle();
+        QCOMPARE(StatusLine(*window), QStringLiteral("Verbunden mit rdtest.cloud.quenvar.example"));
+        fake->ScriptDisconnected(2308);
+        window->Session().Timer1Timer();
+        QCOMPARE(StatusLine(*window), QStringLiteral("Getrennt von Verbindung getrennt: Grund unbekannt"));
     }
 
     void placeholderPasswordIsRepeated()
