@@ -171,10 +171,10 @@ TWindowRound WindowRound(TQuenuCloudMain &window, int sessionSeconds)
     return round;
 }
 
-double BareRound(int port)
+double BareRound(int port, QSize size)
 {
     QWidget host;
-    host.resize(1180, 600);
+    host.resize(size);
     host.show();
     auto *control = new TFreeRdpControl(&host);
     control->setGeometry(host.rect());
@@ -227,7 +227,16 @@ int main(int argc, char *argv[])
     const int rounds = std::max(1, parser.value(roundsOption).toInt());
     const int sessionSeconds = std::max(1, parser.value(sessionOption).toInt());
 
-    TRdpTestServer server;
+    // The window first: the server's screen gets the size of the session page, as a training system's desktop
+    // is fitted to the window, so neither side scales the frames.
+    TQuenuCloudMain window;
+    window.resize(1180, 661);
+    window.show();
+    QTest::qWait(200);
+    const QSize page = window.Components.PageArea->size();
+    TRdpTestServer::TOptions options;
+    options.Size = page;
+    TRdpTestServer server(options);
     QString error;
     if (!server.Start(&error)) {
         std::printf("bench_window_session: no RDP server: %s\n", qPrintable(error));
@@ -244,13 +253,11 @@ int main(int argc, char *argv[])
     settings.WriteString(key, QStringLiteral("CloudStatusUrl"), QStringLiteral("http://127.0.0.1:1/status"));
     settings.WriteString(key, QStringLiteral("RDGWUsageMethod"), QStringLiteral("0"));
 
-    TQuenuCloudMain window;
-    window.resize(1180, 661);
-    window.show();
     TWindowFixture::ApplyAnswer(window, Answer(server.Port()));
     QTest::qWait(200);
-    std::printf("bench_window_session: server 127.0.0.1:%d, %d round(s), %d s of changing screen per session\n",
-                server.Port(), rounds, sessionSeconds);
+    std::printf("bench_window_session: server 127.0.0.1:%d (%dx%d), %d round(s), %d s of changing screen per "
+                "session\n",
+                server.Port(), page.width(), page.height(), rounds, sessionSeconds);
 
     // The first connection of the process carries FreeRDP's first-use work.
     const TWindowRound cold = WindowRound(window, 1);
@@ -259,7 +266,7 @@ int main(int argc, char *argv[])
 
     std::vector<double> windowFrames, bareFrames, disconnects, connectGaps, sessionGaps, disconnectGaps;
     for (int i = 0; i < rounds; ++i) {
-        bareFrames.push_back(BareRound(server.Port()));
+        bareFrames.push_back(BareRound(server.Port(), page));
         const TWindowRound r = WindowRound(window, sessionSeconds);
         windowFrames.push_back(r.FirstFrameMs);
         disconnects.push_back(r.DisconnectMs);
