@@ -125,6 +125,12 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double Min(std::vector<double> values)
+{
+    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return v < 0; }), values.end());
+    return values.empty() ? -1 : *std::min_element(values.begin(), values.end());
+}
+
 double Max(const std::vector<double> &values)
 {
     return values.empty() ? -1 : *std::max_element(values.begin(), values.end());
@@ -283,6 +289,11 @@ int main(int argc, char *argv[])
     std::printf("connect to first frame (median): bare control %.1f ms, window %.1f ms, window adds %.1f %% "
                 "(goal <= 5 %%)\n",
                 bare, windowMs, bare > 0 ? (windowMs - bare) / bare * 100.0 : -1.0);
+    // On a shared, loaded machine the best round is the one least disturbed by others.
+    const double bareBest = Min(bareFrames);
+    const double windowBest = Min(windowFrames);
+    std::printf("connect to first frame (best round): bare control %.1f ms, window %.1f ms, window adds %.1f %%\n",
+                bareBest, windowBest, bareBest > 0 ? (windowBest - bareBest) / bareBest * 100.0 : -1.0);
     std::printf("disconnect to classes page (median): %.1f ms, max %.1f ms (goal < 300 ms)\n", Median(disconnects),
                 Max(disconnects));
     std::printf("longest UI-thread gap (5 ms timer, max of rounds): connect %.1f ms, session %.1f ms, disconnect "
