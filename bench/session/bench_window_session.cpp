@@ -139,6 +139,7 @@ double Max(const std::vector<double> &values)
 struct TWindowRound
 {
     double FirstFrameMs = -1;
+    double ConnectCallMs = -1; // how long ActionRDPConnectExecute itself held the UI thread
     double DisconnectMs = -1;
     double ConnectGapMs = -1;
     double SessionGapMs = -1;
@@ -153,6 +154,7 @@ TWindowRound WindowRound(TQuenuCloudMain &window, int sessionSeconds)
     gaps.Start();
     since.start();
     window.ActionRDPConnectExecute(window.Components.ActionRDPConnect);
+    round.ConnectCallMs = since.nsecsElapsed() / 1e6;
     auto *control = qobject_cast<TFreeRdpControl *>(window.Session().RDPControl());
     if (!control)
         return round;
@@ -270,11 +272,12 @@ int main(int argc, char *argv[])
     std::printf("first connection of the process: window connect to first frame %.1f ms, longest UI gap %.1f ms\n",
                 cold.FirstFrameMs, cold.ConnectGapMs);
 
-    std::vector<double> windowFrames, bareFrames, disconnects, connectGaps, sessionGaps, disconnectGaps;
+    std::vector<double> windowFrames, bareFrames, disconnects, connectGaps, sessionGaps, disconnectGaps, connectCalls;
     for (int i = 0; i < rounds; ++i) {
         bareFrames.push_back(BareRound(server.Port(), page));
         const TWindowRound r = WindowRound(window, sessionSeconds);
         windowFrames.push_back(r.FirstFrameMs);
+        connectCalls.push_back(r.ConnectCallMs);
         disconnects.push_back(r.DisconnectMs);
         connectGaps.push_back(r.ConnectGapMs);
         sessionGaps.push_back(r.SessionGapMs);
@@ -299,6 +302,8 @@ int main(int argc, char *argv[])
     std::printf("longest UI-thread gap (5 ms timer, max of rounds): connect %.1f ms, session %.1f ms, disconnect "
                 "%.1f ms (goal <= 16 ms)\n",
                 Max(connectGaps), Max(sessionGaps), Max(disconnectGaps));
+    std::printf("ActionRDPConnectExecute on the UI thread (median): %.1f ms, max %.1f ms\n", Median(connectCalls),
+                Max(connectCalls));
     TModalRunner::SetHook(nullptr);
     TRdpCertificatePrompt::SetHook({});
     return 0;
