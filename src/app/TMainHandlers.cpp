@@ -67,6 +67,9 @@ void TMainHandlers::Connect(TQuenuCloudMain &window)
     onAction(c.ActionTrainerFeedback, [w](QObject *) { w->ActionTrainerFeedbackExecute(); });
     onAction(c.ActionHelp, [w](QObject *) { w->ActionHelpExecute(); });
     onAction(c.ActionRDPConnect, [w](QObject *sender) { w->ActionRDPConnectExecute(sender); });
+    onAction(c.ActionRDPDisconnect, [w](QObject *) { w->ActionRDPDisconnectExecute(); });
+    onAction(c.ActionFullScreen, [w](QObject *) { w->ActionFullScreenExecute(); });
+    onAction(c.ActionRDPResize, [w](QObject *) { w->ActionRDPResizeExecute(); });
     onAction(c.ActionLogin, [w](QObject *sender) { w->ActionLoginExecute(sender); });
     onAction(c.ActionShowClasses, show);
     onAction(c.ActionShowLogin, show);

@@ -26,25 +26,15 @@ public:
     // As LoginCompleted, at a given moment (tests).
     bool LoginCompletedAt(TDateTime now) const;
 
-    TDateTime ConnectingTime() const { return fConnectingTime; }
-    TDateTime ConnectedTime() const { return fConnectedTime; }
-    TDateTime DisconnectedTime() const { return fDisconnectedTime; }
     TDateTime LoginCompletedTime() const { return fLoginCompletedTime; }
-    TDateTime FatalErrorTime() const { return fFatalErrorTime; }
 
-    // The fields; the session events write the flags and time stamps directly.
+    // The fields; the session events write the login-completed flag and time directly. The session's other
+    // time stamps, its last event text and its account belong to the session controller.
     bool fConnecting = false;
     bool fConnected = false;
     bool fLoginCompleted = false;
-    QString fLastLog;
     bool fLoggedOn = false;
-    TDateTime fConnectingTime = 0;
-    TDateTime fConnectedTime = 0;
-    TDateTime fDisconnectedTime = 0;
     TDateTime fLoginCompletedTime = 0;
-    TDateTime fFatalErrorTime = 0;
-    QString fSystemUser;
-    QString fSystemPassword;
 
 private:
     TMainComponents &c;

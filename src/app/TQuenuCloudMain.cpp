@@ -14,6 +14,7 @@
 #include "app/TMainLanguage.h"
 #include "app/TMainLoginView.h"
 #include "app/TMainPages.h"
+#include "app/TMainSessionView.h"
 #include "app/TMainTopBar.h"
 #include "app/TMessagesPanel.h"
 #include "app/TPanel.h"
@@ -40,6 +41,7 @@
 #include "report/TReportOpening.h"
 #include "report/TTrainerFeedback.h"
 #include "resources/TPictures.h"
+#include "session/TSessionController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,6 +102,11 @@ TQuenuCloudMain::TQuenuCloudMain(QWidget *parent)
     fFeedbackSender = new TFeedbackSender(IniFile.get(), fLog, this);
     fLoginView = std::make_unique<TMainLoginView>(*this);
     fLoginClient = std::make_unique<TCloudLoginClient>(IniFile.get(), fLog, fStatus, fLoginView.get(), this);
+    fSessionView = std::make_unique<TMainSessionView>(*this);
+    TMainComponents &c = Components;
+    fSession = new TSessionController(*fSessionView, IniFile.get(), fLog, fStatus,
+                                      {c.Timer1, c.Timer2, c.Timer3, c.TimerLogOff},
+                                      {c.PanelTrainerConnect, c.ComboBoxTrainer, c.PanelTestConnection, nullptr}, this);
     TMainHandlers::Connect(*this);
     TModalRunner::SetActivationHandler(this, [this] { FormActivate(); });
 }
@@ -107,6 +114,9 @@ TQuenuCloudMain::TQuenuCloudMain(QWidget *parent)
 TQuenuCloudMain::~TQuenuCloudMain()
 {
     TModalRunner::SetActivationHandler(nullptr, nullptr);
+    // The session goes first: its control must not report to a window that is half gone.
+    delete fSession;
+    fSession = nullptr;
     FormDestroy();
 }
 
@@ -153,6 +163,9 @@ void TQuenuCloudMain::BuildComponents()
 
     c.PanelLogin->installEventFilter(this);
     c.PanelTestMode->installEventFilter(this);
+    for (QWidget *panel : {static_cast<QWidget *>(c.PanelRDP), static_cast<QWidget *>(c.PanelLogin2),
+                           static_cast<QWidget *>(c.PanelClassesTop)})
+        panel->installEventFilter(this);
     for (QLabel *label : {c.LabelTopRDPName, c.LabelTop1, c.LabelTop3})
         label->installEventFilter(this);
 }
@@ -182,7 +195,6 @@ void TQuenuCloudMain::FormCreate()
     SetConnecting(false);
     SetConnected(false);
     State.fLoginCompleted = false;
-    Reconnecting = nullptr;
     ShowMessages(QString(), QString(), QString(), QString());
     ConnectErrorDisplayed = false;
     FeedBackData.reset();
@@ -192,7 +204,9 @@ void TQuenuCloudMain::FormCreate()
 void TQuenuCloudMain::FormActivate()
 {
     fStatus->ClearGateway();
-    SetPage(1);
+    // Closing a dialog activates the window too: a logged-on user stays on the page shown (a running session,
+    // the classes); the login page only at start and when not logged on.
+    SetPage(LoggedOn() ? ShownPage() : 1);
     ControlChange(this);
     ShowLogPanelBySetting();
     fStatus->ApplySettings();
@@ -237,9 +251,8 @@ void TQuenuCloudMain::ActionExitExecute()
 void TQuenuCloudMain::ActionLogoffExecute()
 {
     SetLoggedOn(false);
-    // The session stays a child of the hidden session page; the next connection makes a new control.
-    if (Connected())
-        RDPControl = nullptr;
+    // The session ends with the log-off: nothing of it, nor its credentials, stays behind the login page.
+    fSession->LogOff();
     SetConnecting(false);
     SetConnected(false);
     fStatus->GatewayInternAvailable = false;
@@ -324,6 +337,20 @@ void TQuenuCloudMain::ActionAboutExecute()
 void TQuenuCloudMain::SetPage(int page)
 {
     fPages->SetPage(page);
+}
+
+bool TQuenuCloudMain::LoginCompleted() const
+{
+    return State.LoginCompletedAt(fSession ? fSession->Clock().Now() : DateTimeValue::Now());
+}
+
+int TQuenuCloudMain::ShownPage() const
+{
+    if (!Components.PanelRDP->isHidden())
+        return 3;
+    if (!Components.PanelClasses->isHidden())
+        return 2;
+    return 1;
 }
 
 void TQuenuCloudMain::ActionShow(QObject *sender)
@@ -445,6 +472,23 @@ void TQuenuCloudMain::ActionHelpExecute()
 void TQuenuCloudMain::ActionRDPConnectExecute(QObject *sender)
 {
     Q_EMIT RDPConnectRequested(sender);
+    fSession->ActionRDPConnectExecute(sender);
+}
+
+void TQuenuCloudMain::ActionRDPDisconnectExecute()
+{
+    fSession->ActionRDPDisconnectExecute();
+}
+
+void TQuenuCloudMain::ActionFullScreenExecute()
+{
+    fSession->ActionFullScreenExecute();
+}
+
+void TQuenuCloudMain::ActionRDPResizeExecute()
+{
+    if (fSession)
+        fSession->ActionRDPResizeExecute();
 }
 
 void TQuenuCloudMain::AddLogLine(const QString &eventText)
@@ -476,6 +520,8 @@ bool TQuenuCloudMain::eventFilter(QObject *watched, QEvent *event)
             PanelLoginResize();
         else if (watched == c.PanelTestMode)
             PanelTestModeResize();
+        if (watched == c.PanelRDP || watched == c.PanelLogin2 || watched == c.PanelClassesTop)
+            ActionRDPResizeExecute();
     } else if (event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == c.LabelTopRDPName)

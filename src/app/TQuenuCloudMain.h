@@ -27,6 +27,8 @@ class TStatusMonitor;
 class THelpDownload;
 class TQuenvarUniversityCloudLicenseDlg;
 class TTrainerFeedback;
+class TMainSessionView;
+class TSessionController;
 class tQuenuClass;
 
 // The main window: builds its components, composes the parts that carry its handlers (pages and state,
@@ -44,9 +46,7 @@ public:
     // Fields of the window.
     std::unique_ptr<SettingsStore> IniFile;
     std::unique_ptr<TClassImages> ClassImages;
-    QPointer<QWidget> RDPControl;   // the remote desktop control, none until the first connection
-    QPointer<QObject> Reconnecting; // the control that asked for a connection while another was up
-    bool ConnectErrorDisplayed = false;
+    bool ConnectErrorDisplayed = false; // a connection ended with an error in this run
     std::optional<QByteArray> FeedBackData;
     QString ConnectViaWebbrowserUrl;
 
@@ -66,6 +66,8 @@ public:
     TMainLoginView &LoginView() { return *fLoginView; }
     TLoginFields &LoginFields() { return *fLoginFields; }
     TMainPages &Pages() { return *fPages; }
+    // The remote session: the control, its events and commands.
+    TSessionController &Session() { return *fSession; }
     // The login client that ActionLoginExecute hands the login to (the service login unless replaced).
     void SetLoginClient(std::unique_ptr<TLoginClient> client);
     // The program's command line; its first argument may carry "-U" and encoded credentials.
@@ -94,7 +96,10 @@ public:
     void SetConnecting(bool value) { State.SetConnecting(value); }
     bool Connected() const { return State.Connected(); }
     void SetConnected(bool value) { State.SetConnected(value); }
-    bool LoginCompleted() const { return State.LoginCompleted(); }
+    // By the session's clock, so its 10-second rule can be tested.
+    bool LoginCompleted() const;
+    // The page shown now: 1 login, 2 classes, 3 session.
+    int ShownPage() const;
     void ActionShow(QObject *sender);
     void ControlChange(QObject *sender);
     void ControlKeyPress(QObject *sender, QChar &key);
@@ -126,9 +131,13 @@ public:
     void SendFeedback(const QString &text);
     TFeedbackSender &FeedbackSender() { return *fFeedbackSender; }
 
-    // A connection was asked for: by the connect action or a menu item bound to it, the trainers' connect
-    // button, Enter in the trainers' system field or the test button. The session controller answers it.
+    // A connection was asked for: by the connect action or a menu item bound to it (its "Tag" picks the
+    // account), the trainers' connect button, Enter in the trainers' system field, the test button or the
+    // control itself (a repeat). The session controller answers it.
     void ActionRDPConnectExecute(QObject *sender);
+    void ActionRDPDisconnectExecute();
+    void ActionFullScreenExecute();
+    void ActionRDPResizeExecute();
 
     void AddLogLine(const QString &eventText);
     // Shows an information message with an OK button, modally.
@@ -156,6 +165,8 @@ private:
     std::unique_ptr<TMainLanguage> fLanguage;
     std::unique_ptr<TMainLoginView> fLoginView;
     std::unique_ptr<TLoginClient> fLoginClient;
+    std::unique_ptr<TMainSessionView> fSessionView;
+    TSessionController *fSession = nullptr;
     bool fBusy = false;
     friend class TMainLoginView;
     friend class TMainHandlers;

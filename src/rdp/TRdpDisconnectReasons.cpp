@@ -127,7 +127,7 @@ QString Describe(int reason, int extendedReason)
 
 bool IsNotError(int reason)
 {
-    return reason == LocalNotError || reason == RemoteByUser || reason == ByServer;
+    return reason == LocalNotError || reason == RemoteByUser || reason == GatewaySessionEnded;
 }
 
 } // namespace TRdpDisconnectReasons

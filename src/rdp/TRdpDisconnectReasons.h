@@ -45,7 +45,8 @@ QString Describe(int reason, int extendedReason);
 QString Describe(int reason, int extendedReason, bool german);
 // Description of an extended reason alone; empty when it is 0 or unknown.
 QString DescribeExtended(int extendedReason, bool german);
-// True for the codes that are no error (local disconnect, remote disconnect by user or by server).
+// True for the codes that are no error: the local disconnect, the remote disconnect by the user and the end of the
+// session through the gateway. A disconnect by the server (3) is an error.
 bool IsNotError(int reason);
 
 } // namespace TRdpDisconnectReasons

@@ -13,6 +13,7 @@
 #include "dialogs/TModalRunner.h"
 #include "platform/TProgramFolder.h"
 #include "platform/TShellRecorder.h"
+#include "rdp/TRemoteDesktopControlFactory.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -117,6 +118,8 @@ private Q_SLOTS:
 
     void connectRequestsNameTheirSender()
     {
+        // The requests connect for real; a scripted control keeps them off the network.
+        TRemoteDesktopControlFactory::InstallFake();
         auto window = NewWindow(&fLogins);
         TMainComponents &c = window->Components;
         QList<QObject *> senders;
@@ -286,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(password->echoMode(), QLineEdit::Password);
     }
 
-    void activationAfterModalDialogShowsLogin()
+    void activationAfterModalDialogKeepsThePage()
     {
         auto window = NewWindow(&fLogins);
         window->CreateDialogs();
@@ -295,14 +298,14 @@ private Q_SLOTS:
         window->Components.ComboBoxTrainerAuth->setCurrentIndex(2);
         WriteSetting(QStringLiteral("RDPAuthenticationLevel"), QStringLiteral("1"));
         WriteSetting(QStringLiteral("RDGWUsageMethod"), QStringLiteral("2"));
-        const int before = SetPageCount(*window, 1);
+        const int before = SetPageCount(*window, 2);
         QStringList opened;
         TModalRunner::SetHook([&](QDialog *dialog) {
             opened << dialog->objectName();
             if (dialog == window->CloudAbout && opened.size() == 1) {
                 dialog->findChild<QPushButton *>(QStringLiteral("ButtonLicense"))->click();
                 // Back in the about box: the window was not activated by the terms dialog closing.
-                QCOMPARE(SetPageCount(*window, 1), before);
+                QCOMPARE(SetPageCount(*window, 2), before);
                 dialog->findChild<QPushButton *>(QStringLiteral("ButtonOK"))->click();
             } else {
                 dialog->done(1);
@@ -310,13 +313,14 @@ private Q_SLOTS:
         });
         QTest::mouseClick(window->Components.ImageCloudStatus, Qt::LeftButton);
         QCOMPARE(opened, (QStringList{"CloudAbout", "QuenvarUniversityCloudLicenseDlg"}));
-        QCOMPARE(SetPageCount(*window, 1), before + 1);
-        QVERIFY(!window->Components.PanelLogin->isHidden());
+        QCOMPARE(SetPageCount(*window, 2), before + 1);
+        // A logged-on user stays on the page shown; the settings are read again.
+        QVERIFY(!window->Components.PanelClasses->isHidden());
         QVERIFY(window->LoggedOn());
         QCOMPARE(window->Components.ComboBoxTrainerAuth->currentIndex(), 1);
         QVERIFY(!window->Components.ToggleSwitchRDGW->IsOn());
         window->ShowError(QStringLiteral("x"));
-        QCOMPARE(SetPageCount(*window, 1), before + 2);
+        QCOMPARE(SetPageCount(*window, 2), before + 2);
     }
 
     void firstActivationCreatesTheKey()

@@ -11,6 +11,9 @@
 #include "core/TEventLog.h"
 #include "dialogs/TModalRunner.h"
 #include "model/tQuenuClass.h"
+#include "rdp/TFakeRemoteDesktopControl.h"
+#include "rdp/TRemoteDesktopControlFactory.h"
+#include "session/TSessionController.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -193,9 +196,13 @@ private Q_SLOTS:
         auto window = NewWindow(&fLogins);
         TWindowFixture::ApplyAnswer(*window, TWindowFixture::LoginAnswer());
         window->FillTrainerSystems(QStringLiteral("Trainer"));
-        window->SetConnected(true);
-        QPointer<QWidget> control = new QWidget(window->Components.PanelRDP);
-        window->RDPControl = control;
+        TRemoteDesktopControlFactory::InstallFake();
+        window->ActionRDPConnectExecute(window->Components.ActionRDPConnect);
+        QPointer<TFakeRemoteDesktopControl> control =
+            qobject_cast<TFakeRemoteDesktopControl *>(window->Session().RDPControl());
+        QVERIFY(control);
+        control->ScriptConnected();
+        QTRY_VERIFY(window->Connected());
         QTest::mouseClick(Find<QWidget>(*window, "ImageTopLogOut"), Qt::LeftButton);
         QVERIFY(!window->LoggedOn());
         QVERIFY(!window->Connected());
@@ -204,9 +211,10 @@ private Q_SLOTS:
         QVERIFY(!Shown(*window, "PanelTrainer"));
         QVERIFY(!Shown(*window, "PanelMessages"));
         QCOMPARE(window->Components.PanelTop->height(), 28);
-        // The session is not ended, only forgotten.
-        QVERIFY(window->RDPControl.isNull());
-        QVERIFY(!control.isNull());
+        // The session ends with the log-off, and its control goes.
+        QVERIFY(!window->Session().RDPControl());
+        QCOMPARE(control->DisconnectCalls(), 1);
+        QTRY_VERIFY(control.isNull());
         QVERIFY(window->EventLog().Lines().contains(QRegularExpression(QStringLiteral("^.* Logout$"))));
     }
 

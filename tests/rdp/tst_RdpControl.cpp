@@ -93,7 +93,7 @@ void tst_RdpControl::descriptions_data()
     QTest::newRow("by user") << 2 << 0 << "ended by the user"
                              << "vom Benutzer beendet" << true;
     QTest::newRow("by server, logged off") << 3 << 12 << "The user logged off."
-                                           << "hat sich abgemeldet" << true;
+                                           << "hat sich abgemeldet" << false;
     QTest::newRow("time-out") << 264 << 0 << "timed out"
                               << "Zeitüberschreitung" << false;
     QTest::newRow("refused") << 516 << 0 << "could not be reached"
@@ -109,7 +109,9 @@ void tst_RdpControl::descriptions_data()
     QTest::newRow("gateway") << 50331656 << 0 << "Remote Desktop Gateway"
                              << "Remotedesktopgateway" << false;
     QTest::newRow("protocol error") << 3 << 0x10C9 << "Protocol error 4297"
-                                    << "Protokollfehler 4297" << true;
+                                    << "Protokollfehler 4297" << false;
+    QTest::newRow("gateway session ended") << 50331670 << 0 << "Gateway ended the connection"
+                                           << "Remotedesktopgateway hat die Verbindung beendet" << true;
     QTest::newRow("unknown") << 12345 << 0 << "Unknown error 12345."
                              << "Unbekannter Fehler 12345." << false;
 }
