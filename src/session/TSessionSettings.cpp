@@ -109,9 +109,12 @@ void TSessionSettings::Apply(TRemoteDesktopControl &control, bool trainer) const
     v.AudioRedirectionMode = Integer(QStringLiteral("RDPAudioRedirectionMode"), 0);
     v.PublicMode = Flag(QStringLiteral("RDPPublicMode"), false);
     Write(control, v);
+    // Not one of the control's own members: the rdp backend offers H.264 unless this turns it off.
+    control.SetGraphicsH264(Flag(QStringLiteral("RDPGraphicsH264"), true));
 }
 
 void TSessionSettings::ApplyTest(TRemoteDesktopControl &control)
 {
     Write(control, TValues{0, 1, 0, 1, 1, false, false, false, 1, false, false, false, false, false, false, 0, false});
+    control.SetGraphicsH264(true);
 }

@@ -236,6 +236,28 @@ private Q_SLOTS:
         QCOMPARE(SessionSettings(LastCall(*window)), expected);
     }
 
+    void graphicsH264_data()
+    {
+        QTest::addColumn<QString>("setting"); // empty: not set
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("not set: offered") << QString() << true;
+        QTest::newRow("off") << QStringLiteral("0") << false;
+        QTest::newRow("on") << QStringLiteral("1") << true;
+    }
+
+    void graphicsH264()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, expected);
+        if (!setting.isEmpty())
+            WriteSetting(QStringLiteral("RDPGraphicsH264"), setting);
+        auto window = LoggedOnWindow(&fLogins);
+        SelectClass(*window, 0);
+        window->ActionRDPConnectExecute(window->Components.ActionRDPConnect);
+        QVERIFY(Fake(*window));
+        QCOMPARE(Fake(*window)->GraphicsH264(), expected);
+    }
+
     void trainerRequests_data()
     {
         QTest::addColumn<QString>("typed");
