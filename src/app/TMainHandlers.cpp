@@ -60,6 +60,9 @@ void TMainHandlers::Connect(TQuenuCloudMain &window)
     onAction(c.ActionAbout, [w](QObject *) { w->ActionAboutExecute(); });
     onAction(c.ActionHelp, [w](QObject *) { w->ActionHelpExecute(); });
     onAction(c.ActionRDPConnect, [w](QObject *sender) { w->ActionRDPConnectExecute(sender); });
+    onAction(c.ActionConnectViaRDP, [w](QObject *sender) { w->ActionConnectViaRDPExecute(sender); });
+    onAction(c.ActionConnectMSTeams, [w](QObject *) { w->ActionConnectMSTeamsExecute(); });
+    onAction(c.ActionConnectWebbrowser, [w](QObject *) { w->ActionConnectWebbrowserExecute(); });
     onAction(c.ActionLogin, [w](QObject *sender) { w->ActionLoginExecute(sender); });
     onAction(c.ActionShowClasses, show);
     onAction(c.ActionShowLogin, show);

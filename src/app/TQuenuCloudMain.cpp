@@ -1,6 +1,7 @@
 #include "app/TQuenuCloudMain.h"
 
 #include "app/TClassListWidget.h"
+#include "app/TClassMenu.h"
 #include "app/TClassesPage.h"
 #include "app/TCloudLoginClient.h"
 #include "app/TImage.h"
@@ -35,10 +36,12 @@
 #include "platform/TProgramFolder.h"
 #include "platform/TShell.h"
 #include "resources/TPictures.h"
+#include "session/TOtherJoin.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +94,17 @@ TQuenuCloudMain::TQuenuCloudMain(QWidget *parent)
     fHelp = new THelpDownload(IniFile.get(), fLog, fStatus, this);
     fLoginView = std::make_unique<TMainLoginView>(*this);
     fLoginClient = std::make_unique<TCloudLoginClient>(IniFile.get(), fLog, fStatus, fLoginView.get(), this);
+    fClassMenu = new TClassMenu(*this);
+    TOtherJoin::TContext join;
+    join.SelectedClass = [this] { return SelectedClass(); };
+    join.LoginUser = [this] { return Components.LoginUser->text(); };
+    join.LoginPassword = [this] { return Components.LoginPassword->text(); };
+    join.WebbrowserUrl = [this] { return ConnectViaWebbrowserUrl; };
+    join.RemoteDesktopApp = [this] { return RemoteDesktopApp(); };
+    join.Help = [this](QObject *) { ActionHelpExecute(); };
+    join.Log = fLog;
+    join.DialogParent = this;
+    fOtherJoin = new TOtherJoin(std::move(join), this);
     TMainHandlers::Connect(*this);
     TModalRunner::SetActivationHandler(this, [this] { FormActivate(); });
 }
@@ -111,6 +125,7 @@ void TQuenuCloudMain::BuildComponents()
     c.PageArea->setObjectName(QStringLiteral("PageArea"));
     TLoginPage::Build(c, c.PageArea);
     TClassesPage::Build(c, c.PageArea);
+    TMainActions::SetMenuLook(c, c.ListBoxClasses->font().family(), this);
     c.PanelRDP = new TPanel(QStringLiteral("PanelRDP"), c.PageArea);
     c.PanelRDP->SetColor(Qt::white);
     c.PanelRDP->hide();
@@ -395,6 +410,42 @@ void TQuenuCloudMain::ActionHelpExecute()
 void TQuenuCloudMain::ActionRDPConnectExecute(QObject *sender)
 {
     Q_EMIT RDPConnectRequested(sender);
+}
+
+void TQuenuCloudMain::ListBoxClassesMouseUp(Qt::MouseButton button, const QPoint &pos)
+{
+    fClassMenu->ListBoxClassesMouseUp(button, pos);
+}
+
+bool TQuenuCloudMain::ListBoxClassesContextPopup(const QPoint &pos, bool byMouse)
+{
+    return fClassMenu->ListBoxClassesContextPopup(pos, byMouse);
+}
+
+void TQuenuCloudMain::PopupMenuClassesPopup()
+{
+    fClassMenu->PopupMenuClassesPopup();
+}
+
+void TQuenuCloudMain::ActionConnectViaRDPExecute(QObject *sender)
+{
+    fOtherJoin->ActionConnectViaRDPExecute(sender);
+}
+
+void TQuenuCloudMain::ActionConnectMSTeamsExecute()
+{
+    fOtherJoin->ActionConnectMSTeamsExecute();
+}
+
+void TQuenuCloudMain::ActionConnectWebbrowserExecute()
+{
+    fOtherJoin->ActionConnectWebbrowserExecute();
+}
+
+QString TQuenuCloudMain::RemoteDesktopApp() const
+{
+    const QString beside = QFileInfo(TProgramFolder::ProgramFilePath()).absolutePath() + QLatin1String("/quenvar-rdp");
+    return IniFile->ReadString(Key, QStringLiteral("RemoteDesktopApp"), beside);
 }
 
 void TQuenuCloudMain::AddLogLine(const QString &eventText)

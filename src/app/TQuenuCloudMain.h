@@ -20,6 +20,8 @@ class TLoginError;
 class TLoginFields;
 class TMainLanguage;
 class TMainLoginView;
+class TClassMenu;
+class TOtherJoin;
 class TMainPages;
 class TStatusMonitor;
 class THelpDownload;
@@ -115,12 +117,26 @@ public:
     // button, Enter in the trainers' system field or the test button. The session controller answers it.
     void ActionRDPConnectExecute(QObject *sender);
 
+    // The class list and its menu (card buttons, account items), and the other ways to join a class.
+    void ListBoxClassesMouseUp(Qt::MouseButton button, const QPoint &pos);
+    bool ListBoxClassesContextPopup(const QPoint &pos, bool byMouse);
+    void PopupMenuClassesPopup();
+    void ActionConnectViaRDPExecute(QObject *sender);
+    void ActionConnectMSTeamsExecute();
+    void ActionConnectWebbrowserExecute();
+    TClassMenu &ClassMenu() { return *fClassMenu; }
+    TOtherJoin &OtherJoin() { return *fOtherJoin; }
+    // The stand-alone remote desktop app: the setting "RemoteDesktopApp", else quenvar-rdp beside the program.
+    QString RemoteDesktopApp() const;
+
     void AddLogLine(const QString &eventText);
     // Shows an information message with an OK button, modally.
     void ShowInformation(const QString &text);
 
 Q_SIGNALS:
     void RDPConnectRequested(QObject *sender);
+    // The evaluation button of a class whose evaluation is made in the program's own form.
+    void CourseEvaluationRequested(tQuenuClass *record);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -138,6 +154,8 @@ private:
     std::unique_ptr<TMainLanguage> fLanguage;
     std::unique_ptr<TMainLoginView> fLoginView;
     std::unique_ptr<TLoginClient> fLoginClient;
+    TClassMenu *fClassMenu = nullptr;
+    TOtherJoin *fOtherJoin = nullptr;
     bool fBusy = false;
     friend class TMainLoginView;
     friend class TMainHandlers;
