@@ -1,4 +1,4 @@
-// Compares the embedded remote desktop control (run as tools/rdp-view) with xfreerdp against the same local
+// Compares the embedded remote desktop control (run as tools/quenvar-rdp) with xfreerdp against the same local
 // server (Xvfb + FreeRDP's shadow server on 127.0.0.1), with the same security and codec settings:
 //   - first frame: from Connect (for xfreerdp: from its start) until the window shows the server's screen;
 //   - CPU seconds per minute while the server's screen changes all the time;
@@ -99,7 +99,7 @@ TSample RunClient(const QString &name, const QString &program, const QStringList
         client.waitForFinished(5000);
         return sample;
     }
-    // rdp-view tells when it called Connect; xfreerdp connects as it starts.
+    // quenvar-rdp tells when it called Connect; xfreerdp connects as it starts.
     qint64 connectAt = clock.msecsSinceReference();
     const int mark = output.indexOf("connect-clock-ms ");
     if (mark >= 0)
