@@ -196,11 +196,11 @@ void TClassMenu::PopupMenuClassesPopup()
     // The account items and submenu entries of the last opening go first.
     for (QAction *item : AccountItems()) {
         c.PopupMenuClasses->removeAction(item);
-        item->deleteLater();
+        delete item;
     }
     for (QAction *entry : c.PopupConnectViaRDP->actions()) {
         c.PopupConnectViaRDP->removeAction(entry);
-        entry->deleteLater();
+        delete entry;
     }
     tQuenuClass *record = fWindow.SelectedClass();
     if (!record)

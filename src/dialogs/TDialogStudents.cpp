@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcStudents, "quenvar.dialogs.students")
 
@@ -203,18 +204,28 @@ void TDialogStudents::ListViewStudentsColumnClick(int c)
 
 void TDialogStudents::SortRows()
 {
-    QList<QTreeWidgetItem *> rows;
-    while (ListViewStudents->topLevelItemCount() > 0)
-        rows.append(ListViewStudents->takeTopLevelItem(0));
-    auto texts = [](const QTreeWidgetItem *row) {
-        QStringList t;
-        for (int c = 0; c < 5; ++c)
-            t.append(row->text(c));
-        return t;
+    // The rows' texts are read once; the compare rule then works on them.
+    struct TRow
+    {
+        QStringList Texts;
+        QTreeWidgetItem *Item;
     };
+    const QList<QTreeWidgetItem *> taken = ListViewStudents->invisibleRootItem()->takeChildren();
+    std::vector<TRow> rows;
+    rows.reserve(size_t(taken.size()));
+    for (QTreeWidgetItem *item : taken) {
+        QStringList texts;
+        for (int c = 0; c < 5; ++c)
+            texts.append(item->text(c));
+        rows.push_back({texts, item});
+    }
     const int tag = fSortTag;
-    std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
-        return ListViewStudentsCompare(texts(a), texts(b), tag) < 0;
+    std::stable_sort(rows.begin(), rows.end(), [tag](const TRow &a, const TRow &b) {
+        return ListViewStudentsCompare(a.Texts, b.Texts, tag) < 0;
     });
-    ListViewStudents->addTopLevelItems(rows);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const TRow &row : rows)
+        items.append(row.Item);
+    ListViewStudents->addTopLevelItems(items);
 }
