@@ -3,6 +3,8 @@
 #include "TRdpAdvancedSettings.h"
 #include "TRdpTransportSettings.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
 
 // Everything one FreeRDP connection is made from: the control's members at the moment of Connect.
@@ -20,4 +22,6 @@ struct TFreeRdpConnectionSettings
     // Windows keyboard layout identifier, e.g. 0x00000407 for German.
     quint32 KeyboardLayout = 0x00000409;
     bool GraphicsPipeline = true;
+    // One desktop over several screens: each screen's area, the primary screen first. Fewer than two: one screen.
+    QList<QRect> Monitors;
 };

@@ -92,6 +92,7 @@ int TFreeRdpControl::StartConnection()
     c.Advanced = AdvancedSettings();
     c.KeyboardLayout = TUserLanguage::GetUserDefaultLangID();
     c.GraphicsPipeline = fGraphicsPipeline;
+    c.Monitors = fMonitors;
     fPublicConfig.reset();
     if (c.Advanced.PublicMode) {
         // Public mode leaves nothing behind: FreeRDP's known hosts and caches go to a folder removed afterwards.

@@ -38,6 +38,8 @@ public:
     bool HasDisplayControl() const;
     // the graphics pipeline (on by default; off leaves the server to the older bitmap updates),
     void SetGraphicsPipeline(bool on) { fGraphicsPipeline = on; }
+    // One desktop over these screen areas (primary first) from the next connection on; empty for one screen.
+    void SetMonitors(const QList<QRect> &monitors) { fMonitors = monitors; }
     // milliseconds from Connect to the first painted frame (-1 before it).
     qint64 FirstFrameMs() const { return fFirstFrameMs; }
 
@@ -88,6 +90,7 @@ private:
     bool fLayoutPending = false;
     int fAbortReason = 0;
     bool fGraphicsPipeline = true;
+    QList<QRect> fMonitors;
     bool fRedirectClipboard = false;
     int fConnectTimeLeftMs = 0;
     bool fDisplayControl = false;

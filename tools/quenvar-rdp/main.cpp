@@ -214,8 +214,16 @@ int main(int argc, char *argv[])
     QRect allScreens;
     for (QScreen *screen : QGuiApplication::screens())
         allScreens = allScreens.united(screen->geometry());
-    if (command.AllMonitors && allScreens.isValid())
+    if (command.AllMonitors && allScreens.isValid()) {
         size = allScreens.size();
+        // FreeRDP's monitor layout: the primary screen first, then the others.
+        QList<QRect> monitors{QGuiApplication::primaryScreen()->geometry()};
+        for (QScreen *screen : QGuiApplication::screens()) {
+            if (screen != QGuiApplication::primaryScreen())
+                monitors.append(screen->geometry());
+        }
+        control.SetMonitors(monitors);
+    }
     control.resize(size);
     control.setWindowTitle(QStringLiteral("%1 - Quenvar University Cloud").arg(command.Server));
     control.SetGraphicsPipeline(!isSet("no-gfx"));
