@@ -93,8 +93,12 @@ TConnectRDP::TConnectRDP(QWidget *parent)
     block1->addWidget(Label11, 1, 0);
     block1->addWidget(Edit12, 1, 1, 1, 2);
     block1->addWidget(Label13, 2, 0);
-    block1->addWidget(Label14, 2, 1);
-    block1->addWidget(SpeedPassword, 2, 2, Qt::AlignLeft);
+    auto *password = new QHBoxLayout;
+    password->setSpacing(8);
+    password->addWidget(Label14);
+    password->addWidget(SpeedPassword);
+    password->addStretch(1);
+    block1->addLayout(password, 2, 1, 1, 2);
     block1->setColumnStretch(1, 1);
     auto *block2 = new QGridLayout;
     block2->addWidget(Label2, 0, 0, 1, 2);
