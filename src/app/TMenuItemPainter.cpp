@@ -50,7 +50,7 @@ void PopupConnectDrawItem(QPainter &painter, const QRect &rect, const TMenuItemL
     }
 
     QFont font(look.FontFamily);
-    font.setPointSize(12);
+    font.setPointSize(FontPointSize);
     painter.setFont(font);
     painter.setPen(text);
     const QFontMetrics metrics(font);

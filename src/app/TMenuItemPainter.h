@@ -27,12 +27,13 @@ namespace TMenuItemPainter {
 
 inline const QColor Gray{128, 128, 128};
 inline const QColor Light3D{227, 227, 227};
+inline constexpr int FontPointSize = 12;
 
 // The caption as shown: "&&" is one "&", a single "&" marks a mnemonic and is dropped. Nothing is cut.
 QString DisplayText(const QString &caption);
 // Paints the item into rect (the whole item area).
 void PopupConnectDrawItem(QPainter &painter, const QRect &rect, const TMenuItemLook &look);
-// A class menu item: 260 x 25, a separator 260 x 5.
+// A class menu item: 260 x 25, a separator 260 x 5. (A longer caption widens its menu; the style sees to it.)
 QSize PopupConnectMeasureItem(bool separator);
 // A main menu item is 150 wide, an item of its web-site submenu 260; the height is the menu's own.
 QSize PopupMenuMainMeasureItem(int height);

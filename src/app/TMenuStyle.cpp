@@ -3,10 +3,13 @@
 #include "app/TMenuItemPainter.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+
+#include <algorithm>
 
 TMenuStyle::TMenuStyle(const QString &fontFamily, QObject *parent)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
@@ -63,11 +66,22 @@ QSize TMenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option
         return base;
     const bool separator = item->menuItemType == QStyleOptionMenuItem::Separator;
     const QString name = widget->objectName();
+    QSize measured;
     if (name == QLatin1String("PopupMenuClasses") || name == QLatin1String("PopupConnectViaRDP"))
-        return TMenuItemPainter::PopupConnectMeasureItem(separator);
-    if (name == QLatin1String("PopupWebSites"))
-        return TMenuItemPainter::PopupMenuMainWebMeasureItem(base.height());
-    return TMenuItemPainter::PopupMenuMainMeasureItem(base.height());
+        measured = TMenuItemPainter::PopupConnectMeasureItem(separator);
+    else if (name == QLatin1String("PopupWebSites"))
+        measured = TMenuItemPainter::PopupMenuMainWebMeasureItem(base.height());
+    else
+        measured = TMenuItemPainter::PopupMenuMainMeasureItem(base.height());
+    if (separator)
+        return measured;
+    // A caption longer than the item is not cut: the item grows to hold it (and the arrow of a submenu).
+    QFont font(fFontFamily);
+    font.setPointSize(TMenuItemPainter::FontPointSize);
+    const int needed = TMenuItemPainter::TextLeft(QRect(), false) +
+                       QFontMetrics(font).horizontalAdvance(TMenuItemPainter::DisplayText(item->text)) +
+                       (item->menuItemType == QStyleOptionMenuItem::SubMenu ? 24 : 10);
+    return QSize(std::max(measured.width(), needed), measured.height());
 }
 
 int TMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const

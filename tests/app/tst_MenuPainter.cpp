@@ -2,6 +2,7 @@
 // caption, and the item sizes of the window's menus.
 #include "TWindowTestSupport.h"
 
+#include "app/TClassListWidget.h"
 #include "app/TMenuItemPainter.h"
 
 #include <QAction>
@@ -191,13 +192,24 @@ private Q_SLOTS:
         QCOMPARE(c.PopupMenuClasses->actionGeometry(c.PopupConnectAs).size(), QSize(260, 25));
         QCOMPARE(c.PopupMenuClasses->actionGeometry(c.PopupMenuN1).size(), QSize(260, 5));
         c.PopupMenuClasses->hide();
-        c.PopupMenuMain->popup(QPoint(0, 0));
-        QCOMPARE(c.PopupMenuMain->actionGeometry(c.PopupLogoff).width(), 150);
-        QCOMPARE(c.PopupMenuMain->actionGeometry(c.PopupAbout).width(), 150);
-        c.PopupMenuMain->hide();
-        c.PopupWebSites->popup(QPoint(0, 0));
-        QCOMPARE(c.PopupWebSites->actionGeometry(c.PopupQuenvarUniversity).width(), 260);
-        c.PopupWebSites->hide();
+        // Main menu items are 150 wide, those of its web-site submenu 260; a longer caption widens its menu
+        // rather than being cut.
+        for (const auto &[name, width] : {std::pair{"PopupMenuMain", 150}, std::pair{"PopupWebSites", 260}}) {
+            QMenu menu;
+            menu.setObjectName(QLatin1String(name));
+            menu.setStyle(c.PopupMenuMain->style());
+            QAction *shortItem = menu.addAction(QStringLiteral("Help"));
+            menu.popup(QPoint(0, 0));
+            QCOMPARE(menu.actionGeometry(shortItem).width(), width);
+            menu.hide();
+            const QString longCaption = QStringLiteral("A caption far too long for the width of its menu item");
+            menu.addAction(longCaption);
+            menu.popup(QPoint(0, 0));
+            QFont font(c.ListBoxClasses->font().family());
+            font.setPointSize(12);
+            QVERIFY(menu.actionGeometry(shortItem).width() >= 30 + QFontMetrics(font).horizontalAdvance(longCaption));
+            menu.hide();
+        }
         // The language items keep the standard look of the application's style.
         QVERIFY(c.PopupLanguages->style() != c.PopupMenuMain->style());
         QCOMPARE(c.PopupConnectViaRDP->style(), c.PopupMenuClasses->style());
