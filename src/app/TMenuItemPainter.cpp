@@ -57,7 +57,9 @@ void PopupConnectDrawItem(QPainter &painter, const QRect &rect, const TMenuItemL
     const int textHeight = metrics.height();
     const int x = TextLeft(rect, look.Header);
     const int y = (top + bottom - textHeight) / 2;
-    painter.drawText(QRect(x, y, std::max(0, rect.right() - x - 14), textHeight), Qt::AlignLeft | Qt::AlignTop,
+    // A submenu keeps room for its arrow at the right.
+    const int textRight = rect.right() - (look.SubMenu ? 16 : 2);
+    painter.drawText(QRect(x, y, std::max(0, textRight - x + 1), textHeight), Qt::AlignLeft | Qt::AlignTop,
                      DisplayText(look.Caption));
 
     if (look.SubMenu) {
