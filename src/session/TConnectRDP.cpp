@@ -71,7 +71,7 @@ TConnectRDP::TConnectRDP(QWidget *parent)
     SetTextColor(Label14, QColor(192, 192, 192));
     SpeedPassword = new QToolButton(this);
     SpeedPassword->setObjectName(QStringLiteral("SpeedPassword"));
-    SpeedPassword->setIcon(TPictures::Icon(QStringLiteral("login")));
+    SpeedPassword->setIcon(TPictures::Icon(QStringLiteral("eye")));
     SpeedPassword->setAutoRaise(true);
     SpeedPassword->installEventFilter(this);
     Label2 = Label(this, "Label2", true);
