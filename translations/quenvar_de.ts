@@ -593,4 +593,165 @@
         <translation>Das Lesen der Report-Datenbank ist fehlgeschlagen: %1</translation>
     </message>
 </context>
+<context>
+    <name>TDialogStudents</name>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TConnectRDP</name>
+    <message>
+        <source>Connect via Remote Desktop App </source>
+        <translation>Verbindung via Remote Desktop App</translation>
+    </message>
+    <message>
+        <source>Connecting to the Cloud System requires to enter credentials in two different dialogs</source>
+        <translation>Die Verbindung zum Cloud System erfordert zwei unterschiedliche Benutzereingaben.</translation>
+    </message>
+    <message>
+        <source>1. Credentials to connect to the Quenvar University Cloud Gateway '%Gateway%':</source>
+        <translation>1. Benutzername und Kennwort zur Verbindung zum Quenvar University Cloud Gateway '%Gateway%':</translation>
+    </message>
+    <message>
+        <source>2. Credentials to connect to the training system '%System%':</source>
+        <translation>2. Benutzername und Kennwort zur Verbindung zum Trainingssystem '%System%':</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>&lt;Your Password&gt;</source>
+        <translation>&lt;Ihr Kennwort&gt;</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Zeige Kennwort</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The remote desktop app &quot;%1&quot; could not be started.</source>
+        <translation>Die Remote Desktop App &quot;%1&quot; konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TOtherJoin</name>
+    <message>
+        <source>The remote desktop app was not started: %1</source>
+        <translation>Die Remote Desktop App wurde nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <source>The remote desktop app was not started. %1</source>
+        <translation>Die Remote Desktop App wurde nicht gestartet. %1</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; could not be opened.</source>
+        <translation>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The video conference link &quot;%1&quot; is no web address and was not opened.</source>
+        <translation>Der Link zur Videokonferenz &quot;%1&quot; ist keine Web-Adresse und wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The web join address &quot;%1&quot; is no web address and was not opened.</source>
+        <translation>Die Adresse für die Verbindung via Webbrowser &quot;%1&quot; ist keine Web-Adresse und wurde nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteDesktopAppCommand</name>
+    <message>
+        <source>The server name &quot;%1&quot; is not a valid host name.</source>
+        <translation>Der Servername &quot;%1&quot; ist kein gültiger Hostname.</translation>
+    </message>
+    <message>
+        <source>The gateway name &quot;%1&quot; is not a valid host name.</source>
+        <translation>Der Gateway-Name &quot;%1&quot; ist kein gültiger Hostname.</translation>
+    </message>
+</context>
+<context>
+    <name>TClassMenu</name>
+    <message>
+        <source>The feedback page cannot be opened: the service address &quot;%1&quot; has no host.</source>
+        <translation>Die Feedback-Seite kann nicht geöffnet werden: die Dienstadresse &quot;%1&quot; enthält keinen Host.</translation>
+    </message>
+    <message>
+        <source>The feedback page &quot;%1&quot; could not be opened.</source>
+        <translation>Die Feedback-Seite &quot;%1&quot; konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>quenvar-rdp</name>
+    <message>
+        <source>1. Credentials to connect to the Quenvar University Cloud Gateway '%1':</source>
+        <translation>1. Benutzername und Kennwort zur Verbindung zum Quenvar University Cloud Gateway '%1':</translation>
+    </message>
+    <message>
+        <source>2. Credentials to connect to the training system '%1':</source>
+        <translation>2. Benutzername und Kennwort zur Verbindung zum Trainingssystem '%1':</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 ...</source>
+        <translation>Verbindung zu %1 wird aufgebaut ...</translation>
+    </message>
+    <message>
+        <source>The connection to %1 ended: %2</source>
+        <translation>Die Verbindung zu %1 wurde beendet: %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 could not be started (error %2).</source>
+        <translation>Die Verbindung zu %1 konnte nicht aufgebaut werden (Fehler %2).</translation>
+    </message>
+</context>
+<context>
+    <name>TCredentialsDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,4 @@
-// Compares the embedded remote desktop control (run as tools/rdp-view) with xfreerdp against the same local
+// Compares the embedded remote desktop control (run as tools/quenvar-rdp) with xfreerdp against the same local
 // server (Xvfb + FreeRDP's shadow server on 127.0.0.1), with the same security and codec settings, on equal terms:
 //   - first frame: from the client's process start until its window shows the server's screen (for the control
 //     also from its Connect call);

@@ -1,6 +1,7 @@
 #include "app/TMainActions.h"
 
 #include "app/TMainComponents.h"
+#include "app/TMenuStyle.h"
 #include "app/TWindowFonts.h"
 #include "resources/TPictures.h"
 
@@ -182,22 +183,15 @@ void TMainActions::Build(TMainComponents &c, QWidget *window)
     c.PopupConnectViaRDP->menuAction()->setVisible(false);
     c.PopupConnectWebbrowser = NewItem(c.PopupMenuClasses, "PopupConnectWebbrowser", c.ActionConnectWebbrowser);
 
-    // The look of the window's menus: white items, the 3-D light colour under the pointer, grey when disabled.
-    const QFont menuFont = ArialPixels(13);
-    const QString look =
-        QStringLiteral("QMenu { background: white; border: 1px solid #b4b4b4; padding: 2px 0; }"
-                       "QMenu::item { color: black; padding: 5px 24px 5px 6px; background: white; }"
-                       "QMenu::item:selected { background: #e3e3e3; }"
-                       "QMenu::item:disabled { color: #808080; }"
-                       "QMenu::icon { padding-left: 8px; }"
-                       "QMenu::right-arrow { image: url(:/pictures/icon_chevron_k.png); width: 12px; height: 12px; "
-                       "margin-right: 6px; }"
-                       "QMenu::separator { height: 1px; background: #808080; margin: 3px 0; }"
-                       "QMenu#PopupMenuMain, QMenu#PopupLanguages { min-width: 150px; }"
-                       "QMenu#PopupWebSites, QMenu#PopupMenuClasses, QMenu#PopupConnectViaRDP { min-width: 260px; }"
-                       "QMenu#PopupMenuClasses::item, QMenu#PopupConnectViaRDP::item { min-height: 15px; }");
-    for (QMenu *menu : {c.PopupMenuMain, c.PopupMenuClasses}) {
-        menu->setFont(menuFont);
-        menu->setStyleSheet(look);
-    }
+    for (QMenu *menu : {c.PopupMenuMain, c.PopupMenuClasses})
+        menu->setFont(ArialPixels(13));
+}
+
+void TMainActions::SetMenuLook(TMainComponents &c, const QString &fontFamily, QObject *owner)
+{
+    // The items are painted by the window (white, the light 3-D colour under the pointer, grey when disabled);
+    // the language submenu keeps the standard look.
+    auto *style = new TMenuStyle(fontFamily, owner);
+    for (QMenu *menu : {c.PopupMenuMain, c.PopupWebSites, c.PopupMenuClasses, c.PopupConnectViaRDP})
+        menu->setStyle(style);
 }

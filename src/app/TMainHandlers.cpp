@@ -3,8 +3,8 @@
 #include "app/TApplication.h"
 #include "app/TImage.h"
 #include "app/TLogPanel.h"
-#include "app/TMainAccessibility.h"
 #include "app/TLoginClient.h"
+#include "app/TMainAccessibility.h"
 #include "app/TMainLoginView.h"
 #include "app/TMessagesPanel.h"
 #include "app/TPanel.h"
@@ -70,6 +70,9 @@ void TMainHandlers::Connect(TQuenuCloudMain &window)
     onAction(c.ActionRDPDisconnect, [w](QObject *) { w->ActionRDPDisconnectExecute(); });
     onAction(c.ActionFullScreen, [w](QObject *) { w->ActionFullScreenExecute(); });
     onAction(c.ActionRDPResize, [w](QObject *) { w->ActionRDPResizeExecute(); });
+    onAction(c.ActionConnectViaRDP, [w](QObject *sender) { w->ActionConnectViaRDPExecute(sender); });
+    onAction(c.ActionConnectMSTeams, [w](QObject *) { w->ActionConnectMSTeamsExecute(); });
+    onAction(c.ActionConnectWebbrowser, [w](QObject *) { w->ActionConnectWebbrowserExecute(); });
     onAction(c.ActionLogin, [w](QObject *sender) { w->ActionLoginExecute(sender); });
     onAction(c.ActionShowClasses, show);
     onAction(c.ActionShowLogin, show);
@@ -101,6 +104,9 @@ void TMainHandlers::Connect(TQuenuCloudMain &window)
         TModalRunner::Exec(&box);
     };
     w->fFeedbackSender->ShowException = [](const QString &text) { TApplication::ShowException(text); };
+    // The card's evaluation button opens the form; OK sends the answers.
+    QObject::connect(w, &TQuenuCloudMain::CourseEvaluationRequested, w,
+                     [w](tQuenuClass *record) { w->OpenCourseEvaluation(record); });
     QObject::connect(c.PanelLog, &TLogPanel::SaveFailed, w, [w](const QString &error) {
         w->ShowInformation(TQuenuCloudMain::tr("The log could not be saved to %1: %2")
                                .arg(w->Components.PanelLog->SaveFileName, error));

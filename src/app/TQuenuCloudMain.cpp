@@ -2,6 +2,7 @@
 
 #include "app/TApplication.h"
 #include "app/TClassListWidget.h"
+#include "app/TClassMenu.h"
 #include "app/TClassesPage.h"
 #include "app/TCloudLoginClient.h"
 #include "app/TImage.h"
@@ -41,11 +42,13 @@
 #include "report/TReportOpening.h"
 #include "report/TTrainerFeedback.h"
 #include "resources/TPictures.h"
+#include "session/TOtherJoin.h"
 #include "session/TSessionController.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -107,6 +110,17 @@ TQuenuCloudMain::TQuenuCloudMain(QWidget *parent)
     fSession = new TSessionController(*fSessionView, IniFile.get(), fLog, fStatus,
                                       {c.Timer1, c.Timer2, c.Timer3, c.TimerLogOff},
                                       {c.PanelTrainerConnect, c.ComboBoxTrainer, c.PanelTestConnection, nullptr}, this);
+    fClassMenu = new TClassMenu(*this);
+    TOtherJoin::TContext join;
+    join.SelectedClass = [this] { return SelectedClass(); };
+    join.LoginUser = [this] { return Components.LoginUser->text(); };
+    join.LoginPassword = [this] { return Components.LoginPassword->text(); };
+    join.WebbrowserUrl = [this] { return ConnectViaWebbrowserUrl; };
+    join.RemoteDesktopApp = [this] { return RemoteDesktopApp(); };
+    join.Help = [this](QObject *) { ActionHelpExecute(); };
+    join.Log = fLog;
+    join.DialogParent = this;
+    fOtherJoin = new TOtherJoin(std::move(join), this);
     TMainHandlers::Connect(*this);
     TModalRunner::SetActivationHandler(this, [this] { FormActivate(); });
 }
@@ -130,6 +144,7 @@ void TQuenuCloudMain::BuildComponents()
     c.PageArea->setObjectName(QStringLiteral("PageArea"));
     TLoginPage::Build(c, c.PageArea);
     TClassesPage::Build(c, c.PageArea);
+    TMainActions::SetMenuLook(c, c.ListBoxClasses->font().family(), this);
     c.PanelRDP = new TPanel(QStringLiteral("PanelRDP"), c.PageArea);
     c.PanelRDP->SetColor(Qt::white);
     c.PanelRDP->hide();
@@ -489,6 +504,42 @@ void TQuenuCloudMain::ActionRDPResizeExecute()
 {
     if (fSession)
         fSession->ActionRDPResizeExecute();
+}
+
+void TQuenuCloudMain::ListBoxClassesMouseUp(Qt::MouseButton button, const QPoint &pos)
+{
+    fClassMenu->ListBoxClassesMouseUp(button, pos);
+}
+
+bool TQuenuCloudMain::ListBoxClassesContextPopup(const QPoint &pos, bool byMouse)
+{
+    return fClassMenu->ListBoxClassesContextPopup(pos, byMouse);
+}
+
+void TQuenuCloudMain::PopupMenuClassesPopup()
+{
+    fClassMenu->PopupMenuClassesPopup();
+}
+
+void TQuenuCloudMain::ActionConnectViaRDPExecute(QObject *sender)
+{
+    fOtherJoin->ActionConnectViaRDPExecute(sender);
+}
+
+void TQuenuCloudMain::ActionConnectMSTeamsExecute()
+{
+    fOtherJoin->ActionConnectMSTeamsExecute();
+}
+
+void TQuenuCloudMain::ActionConnectWebbrowserExecute()
+{
+    fOtherJoin->ActionConnectWebbrowserExecute();
+}
+
+QString TQuenuCloudMain::RemoteDesktopApp() const
+{
+    const QString beside = QFileInfo(TProgramFolder::ProgramFilePath()).absolutePath() + QLatin1String("/quenvar-rdp");
+    return IniFile->ReadString(Key, QStringLiteral("RemoteDesktopApp"), beside);
 }
 
 void TQuenuCloudMain::AddLogLine(const QString &eventText)

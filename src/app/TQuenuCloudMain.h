@@ -22,6 +22,8 @@ class TLoginError;
 class TLoginFields;
 class TMainLanguage;
 class TMainLoginView;
+class TClassMenu;
+class TOtherJoin;
 class TMainPages;
 class TStatusMonitor;
 class THelpDownload;
@@ -139,6 +141,18 @@ public:
     void ActionFullScreenExecute();
     void ActionRDPResizeExecute();
 
+    // The class list and its menu (card buttons, account items), and the other ways to join a class.
+    void ListBoxClassesMouseUp(Qt::MouseButton button, const QPoint &pos);
+    bool ListBoxClassesContextPopup(const QPoint &pos, bool byMouse);
+    void PopupMenuClassesPopup();
+    void ActionConnectViaRDPExecute(QObject *sender);
+    void ActionConnectMSTeamsExecute();
+    void ActionConnectWebbrowserExecute();
+    TClassMenu &ClassMenu() { return *fClassMenu; }
+    TOtherJoin &OtherJoin() { return *fOtherJoin; }
+    // The stand-alone remote desktop app: the setting "RemoteDesktopApp", else quenvar-rdp beside the program.
+    QString RemoteDesktopApp() const;
+
     void AddLogLine(const QString &eventText);
     // Shows an information message with an OK button, modally.
     void ShowInformation(const QString &text);
@@ -147,6 +161,8 @@ public:
 
 Q_SIGNALS:
     void RDPConnectRequested(QObject *sender);
+    // The evaluation button of a class whose evaluation is made in the program's own form.
+    void CourseEvaluationRequested(tQuenuClass *record);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -167,6 +183,8 @@ private:
     std::unique_ptr<TLoginClient> fLoginClient;
     std::unique_ptr<TMainSessionView> fSessionView;
     TSessionController *fSession = nullptr;
+    TClassMenu *fClassMenu = nullptr;
+    TOtherJoin *fOtherJoin = nullptr;
     bool fBusy = false;
     friend class TMainLoginView;
     friend class TMainHandlers;

@@ -222,7 +222,7 @@ void TFreeRdpCodecWatch::Seen(quint32 key, const QString &name)
     quint32 previous = fLast.load();
     while (previous != key) {
         if (fLast.compare_exchange_weak(previous, key)) {
-            fReport(name);
+            fReport(name, (key & ~0xFFFFu) == PipelineKey);
             return;
         }
     }

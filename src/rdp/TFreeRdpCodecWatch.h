@@ -15,7 +15,8 @@ typedef struct _rdpgfx_client_context RdpgfxClientContext;
 class TFreeRdpCodecWatch
 {
 public:
-    using TReport = std::function<void(const QString &codec)>;
+    // pipeline: the frames came through the graphics pipeline (not as bitmap updates or surface bits).
+    using TReport = std::function<void(const QString &codec, bool pipeline)>;
 
     explicit TFreeRdpCodecWatch(TReport report);
     TFreeRdpCodecWatch(const TFreeRdpCodecWatch &) = delete;

@@ -3,6 +3,8 @@
 #include "TRdpAdvancedSettings.h"
 #include "TRdpTransportSettings.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
 
 // Everything one FreeRDP connection is made from: the control's members at the moment of Connect.
@@ -22,4 +24,6 @@ struct TFreeRdpConnectionSettings
     bool GraphicsPipeline = true;
     // H.264 (AVC420 and AVC444) in the graphics pipeline, when FreeRDP can decode it.
     bool GraphicsH264 = true;
+    // One desktop over several screens: each screen's area, the primary screen first. Fewer than two: one screen.
+    QList<QRect> Monitors;
 };

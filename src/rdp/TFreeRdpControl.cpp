@@ -99,6 +99,7 @@ int TFreeRdpControl::StartConnection()
     c.KeyboardLayout = TUserLanguage::GetUserDefaultLangID();
     c.GraphicsPipeline = fGraphicsPipeline;
     c.GraphicsH264 = GraphicsH264();
+    c.Monitors = fMonitors;
     fPublicConfig.reset();
     if (c.Advanced.PublicMode) {
         // Public mode leaves nothing behind: FreeRDP's known hosts and caches go to a folder removed afterwards.

@@ -40,6 +40,8 @@ public:
     void SetGraphicsPipeline(bool on) { fGraphicsPipeline = on; }
     // the codec the server's frames arrive in ("AVC444", "planar bitmap", ...; empty before the first frame),
     QString GraphicsCodec() const { return fGraphicsCodec; }
+    // One desktop over these screen areas (primary first) from the next connection on; empty for one screen.
+    void SetMonitors(const QList<QRect> &monitors) { fMonitors = monitors; }
     // milliseconds from Connect to the first painted frame (-1 before it).
     qint64 FirstFrameMs() const { return fFirstFrameMs; }
 
@@ -93,6 +95,7 @@ private:
     bool fLayoutPending = false;
     int fAbortReason = 0;
     bool fGraphicsPipeline = true;
+    QList<QRect> fMonitors;
     bool fRedirectClipboard = false;
     int fConnectTimeLeftMs = 0;
     bool fDisplayControl = false;

@@ -58,8 +58,10 @@ TFreeRdpSession::TFreeRdpSession(const TFreeRdpConnectionSettings &settings, QOb
     fInputEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     fClipboard = std::make_unique<TFreeRdpClipboard>(
         [this](const QString &text) { Post([o = fObserver, s = this, text] { o->SessionClipboardText(s, text); }); });
-    fCodecWatch = std::make_unique<TFreeRdpCodecWatch>([this](const QString &codec) {
-        const bool settled = !fSettings.GraphicsPipeline || fCodecWatch->PipelineVersion() != 0;
+    fCodecWatch = std::make_unique<TFreeRdpCodecWatch>([this](const QString &codec, bool pipeline) {
+        // With the pipeline offered, only a frame through the confirmed pipeline tells the agreed codec: a bitmap
+        // update sent before the pipeline came up may still arrive on the other thread after its confirmation.
+        const bool settled = !fSettings.GraphicsPipeline || (pipeline && fCodecWatch->PipelineVersion() != 0);
         Post([o = fObserver, s = this, codec, settled] { o->SessionCodec(s, codec, settled); });
     });
 }

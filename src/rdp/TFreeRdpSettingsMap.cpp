@@ -5,6 +5,8 @@
 
 #include <freerdp/settings.h>
 
+#include <algorithm>
+
 namespace TFreeRdpSettingsMap {
 
 namespace {
@@ -46,6 +48,35 @@ private:
     rdpSettings *fSettings;
     QString fFailed;
 };
+
+// The monitor layout of one desktop over several screens: positions relative to the primary screen, which
+// the protocol wants at 0,0; the desktop is the area all of them cover.
+void ApplyMonitors(const QList<QRect> &monitors, rdpSettings *settings, TWriter &w)
+{
+    if (monitors.size() < 2) {
+        w.Bool(FreeRDP_UseMultimon, false, "UseMultimon");
+        return;
+    }
+    const quint32 count = quint32(std::min<qsizetype>(monitors.size(), settings->MonitorDefArraySize));
+    const QPoint origin = monitors.first().topLeft();
+    QRect all;
+    for (quint32 i = 0; i < count; ++i) {
+        const QRect area = monitors.at(i).translated(-origin);
+        rdpMonitor &monitor = settings->MonitorDefArray[i];
+        monitor = rdpMonitor{};
+        monitor.x = area.x();
+        monitor.y = area.y();
+        monitor.width = area.width();
+        monitor.height = area.height();
+        monitor.is_primary = i == 0 ? 1 : 0;
+        monitor.orig_screen = i;
+        all = all.united(area);
+    }
+    w.Bool(FreeRDP_UseMultimon, true, "UseMultimon");
+    w.UInt(FreeRDP_MonitorCount, count, "MonitorCount");
+    w.UInt(FreeRDP_DesktopWidth, quint32(all.width()), "DesktopWidth");
+    w.UInt(FreeRDP_DesktopHeight, quint32(all.height()), "DesktopHeight");
+}
 
 } // namespace
 
@@ -155,6 +186,7 @@ bool Apply(const TFreeRdpConnectionSettings &c, rdpSettings *settings, QString *
            "TcpConnectTimeout");
     if (!c.ConfigPath.isEmpty())
         w.Text(FreeRDP_ConfigPath, c.ConfigPath, "ConfigPath");
+    ApplyMonitors(c.Monitors, settings, w);
 
     if (!w.Ok() && error)
         *error = QStringLiteral("FreeRDP refused the setting %1").arg(w.Failed());

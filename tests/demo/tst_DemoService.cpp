@@ -40,6 +40,7 @@ private Q_SLOTS:
     void statusMessage();
     void helpDocuments_data();
     void helpDocuments();
+    void feedbackPage();
     void evaluationStored();
     void evaluationRefused_data();
     void evaluationRefused();
@@ -288,6 +289,18 @@ void TestDemoService::helpDocuments()
     QVERIFY(answer.Body.trimmed().endsWith("%%EOF"));
     QVERIFY(answer.Body.size() > 1000);
     QVERIFY(answer.Body != Fetch("GET", otherPath).Body); // one document per language
+}
+
+void TestDemoService::feedbackPage()
+{
+    // The code arrives encoded and is shown decoded, as text.
+    const TAnswer answer = Fetch("GET", QStringLiteral("/feedback?code=TOV%26%3Cb%3E"));
+    QCOMPARE(answer.Status, 200);
+    QVERIFY(answer.ContentType.startsWith("text/html"));
+    QVERIFY2(answer.Body.contains("Feedback code: <b>TOV&amp;&lt;b&gt;</b>"), answer.Body.constData());
+    const TAnswer withoutCode = Fetch("GET", QStringLiteral("/feedback"));
+    QCOMPARE(withoutCode.Status, 200);
+    QVERIFY(withoutCode.Body.contains("No feedback code was given."));
 }
 
 void TestDemoService::evaluationStored()

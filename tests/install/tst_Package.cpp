@@ -124,6 +124,8 @@ void TestPackage::contents_data()
     const QString demo = QStringLiteral("quenvar-university-cloud-demo");
     const QString id = QStringLiteral(QUENVAR_APP_ID);
     QTest::newRow("program") << app << "/usr/bin/QuenvarUniversityCloudApp" << true;
+    QTest::newRow("remote desktop app") << app << "/usr/bin/quenvar-rdp" << true;
+    QTest::newRow("its manual page") << app << "/usr/share/man/man1/quenvar-rdp.1.gz" << true;
     QTest::newRow("desktop entry") << app << "/usr/share/applications/" + id + ".desktop" << true;
     QTest::newRow("catalogue entry") << app << "/usr/share/metainfo/" + id + ".metainfo.xml" << true;
     QTest::newRow("scalable icon") << app << "/usr/share/icons/hicolor/scalable/apps/" + id + ".svg" << true;
@@ -182,13 +184,15 @@ void TestPackage::dependenciesCoverLinkedLibraries()
         int libraries = 0;
         while (it.hasNext()) {
             const QString soname = it.next().captured(1);
-            const QRegularExpression resolved(QLatin1Char('\t') + QRegularExpression::escape(soname) +
-                                              QStringLiteral(" => (/\\S+)"));
+            // The program interpreter shows as its bare path ("/lib64/ld-linux-x86-64.so.2 (0x...)").
+            const QString name = QRegularExpression::escape(soname);
+            const QRegularExpression resolved(QStringLiteral("\t(?:") + name + QStringLiteral(" => (/\\S+)|(/\\S*/") +
+                                              name + QStringLiteral(") \\()"));
             const QRegularExpressionMatch where = resolved.match(ldd.output);
             QVERIFY2(where.hasMatch(), qPrintable(soname + " not found:\n" + ldd.output));
             // dpkg knows a library by the path its package ships: with or without /usr (Debian merged /lib into
             // /usr/lib), and maybe as the file the soname links to.
-            const QString found = where.captured(1);
+            const QString found = where.captured(1).isEmpty() ? where.captured(2) : where.captured(1);
             const QString file = QFileInfo(found).canonicalFilePath();
             TCommandResult owner;
             for (const QString &path :

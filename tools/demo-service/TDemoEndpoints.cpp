@@ -117,6 +117,20 @@ QHttpServerResponse TDemoEndpoints::Feedback(const QHttpServerRequest &request) 
     return QHttpServerResponse(HttpStatus::Ok);
 }
 
+QHttpServerResponse TDemoEndpoints::FeedbackPage(const QHttpServerRequest &request) const
+{
+    const QString code = QUrlQuery(request.url()).queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+    const QString about = code.isEmpty() ? QStringLiteral("No feedback code was given.")
+                                         : QStringLiteral("Feedback code: <b>%1</b>").arg(code.toHtmlEscaped());
+    return QHttpServerResponse(QByteArrayLiteral("text/html; charset=utf-8"),
+                               (QStringLiteral("<!DOCTYPE html><html><head><title>Course Evaluation</title></head>"
+                                               "<body><h1>Quenvar University Course Evaluation</h1><p>") +
+                                about +
+                                QStringLiteral("</p><p>The demo service shows this page in place of the "
+                                               "evaluation web site.</p></body></html>"))
+                                   .toUtf8());
+}
+
 QHttpServerResponse TDemoEndpoints::Html5Page() const
 {
     return QHttpServerResponse(

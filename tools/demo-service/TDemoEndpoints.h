@@ -21,6 +21,7 @@ public:
     static constexpr char HelpGermanPath[] = "/DownloadCaHelpFileGerman";
     static constexpr char HelpEnglishPath[] = "/DownloadCaHelpFileEnglish";
     static constexpr char Html5Path[] = "/html5/";
+    static constexpr char FeedbackPagePath[] = "/feedback";
     static constexpr char Realm[] = "Quenvar University Cloud";
     static constexpr char UserNameSalt[] = "KWPZCloud";
 
@@ -40,6 +41,8 @@ public:
     // PUT: the evaluation of an authenticated user, checked and stored; 200 with an empty body when kept.
     QHttpServerResponse Feedback(const QHttpServerRequest &request) const;
     QHttpServerResponse Html5Page() const;
+    // The web evaluation page a class's evaluation button opens; names the class's feedback code.
+    QHttpServerResponse FeedbackPage(const QHttpServerRequest &request) const;
 
     static QHttpServerResponse Challenge();
 

@@ -79,6 +79,8 @@ void TDemoService::AddRoutes()
     server.route(QLatin1String(TDemoEndpoints::FeedbackPath), Method::Put,
                  [this](const QHttpServerRequest &request) { return fEndpoints.Feedback(request); });
     server.route(QLatin1String(TDemoEndpoints::Html5Path), Method::Get, [this] { return fEndpoints.Html5Page(); });
+    server.route(QLatin1String(TDemoEndpoints::FeedbackPagePath), Method::Get,
+                 [this](const QHttpServerRequest &request) { return fEndpoints.FeedbackPage(request); });
 
     server.afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
         Q_EMIT Event(RequestLine(request) + QStringLiteral(" -> ") + QString::number(int(response.statusCode())));

@@ -11,6 +11,7 @@
 #include "cloud/TStatusMonitor.h"
 #include "core/SettingsStore.h"
 #include "dialogs/TCloudAbout.h"
+#include "dialogs/TDialogStudents.h"
 #include "dialogs/TDisconnectError.h"
 #include "dialogs/TLoginError.h"
 #include "dialogs/TModalRunner.h"
@@ -18,6 +19,7 @@
 #include "evaluation/TCourseFeedback.h"
 #include "model/tQuenuClass.h"
 #include "platform/QuenvarConstants.h"
+#include "platform/TShellRecorder.h"
 
 #include <QDialog>
 #include <QDir>
@@ -166,6 +168,25 @@ int main(int argc, char *argv[])
                 window.OpenCourseEvaluation(record);
                 TModalRunner::SetHook(nullptr);
                 ok &= Save(form, out, QStringLiteral("evaluation_%1_").arg(end ? "end" : "top") + language);
+            }
+        }
+
+        // The students of the class the user trains, and the remote desktop app dialog of a joinable class
+        // (the app itself is not started here).
+        TClassListWidget *list = window.Components.ListBoxClasses;
+        for (int row = 0; row < list->count(); ++row) {
+            tQuenuClass *record = list->Object(row);
+            if (record->IsTrainer()) {
+                TDialogStudents students(&window);
+                students.QuenuClass = record;
+                ok &= Save(GrabModal([&] { TModalRunner::Exec(&students); }, closeOk), out,
+                           QStringLiteral("students_") + language);
+            }
+            if (record->ValueAsString(QStringLiteral("Code")) == QLatin1String("QCA-101")) {
+                list->setCurrentRow(row);
+                TShellRecorder shell;
+                ok &= Save(GrabModal([&] { window.ActionConnectViaRDPExecute(nullptr); }, closeOk), out,
+                           QStringLiteral("remote_desktop_app_") + language);
             }
         }
     }
