@@ -13,6 +13,7 @@
 #include "cloud/TStatusMonitor.h"
 #include "dialogs/TModalRunner.h"
 #include "evaluation/TFeedbackSender.h"
+#include "model/tQuenuClass.h"
 #include "resources/TPictures.h"
 
 #include <QAction>
