@@ -147,12 +147,10 @@ void tst_RdpCodec::codecFollowsSettingBuildAndPipeline()
 
     control->Connect();
     QVERIFY(frame.wait(30000));
-    // The first frames may come as bitmaps before the graphics pipeline is up; the codec is logged once it is.
-    QTRY_COMPARE_WITH_TIMEOUT(gCodecLines.size(), 1, 10000);
-    QVERIFY2(gCodecLines.first().contains(control->GraphicsCodec()), qPrintable(gCodecLines.first()));
-    QCOMPARE(control->GraphicsCodec().startsWith(QLatin1String("AVC")), expectAvc);
 
-    // The served screen reaches the view in every corner, also after it changed twice.
+    // The served screen reaches the view in every corner, also after it changed twice. The server sends frames
+    // only when its screen changes; the first may come as bitmaps before the graphics pipeline is up, so the codec
+    // is logged once a frame came through the pipeline (or the pipeline stayed unused for a while).
     for (const char *name : {"#cc3300", "#33cc66"}) {
         const QColor colour(QString::fromLatin1(name));
         QVERIFY(fServer->SetColour(colour.name()));
@@ -166,6 +164,8 @@ void tst_RdpCodec::codecFollowsSettingBuildAndPipeline()
                                       10000);
     }
     QCOMPARE(control->GraphicsCodec().startsWith(QLatin1String("AVC")), expectAvc);
+    QTRY_COMPARE_WITH_TIMEOUT(gCodecLines.size(), 1, 10000);
+    QVERIFY2(gCodecLines.first().contains(control->GraphicsCodec()), qPrintable(gCodecLines.first()));
     // The codec is logged once for the connection, not for every frame.
     QCOMPARE(gCodecLines.size(), 1);
 

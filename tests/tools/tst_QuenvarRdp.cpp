@@ -77,8 +77,11 @@ private Q_SLOTS:
         QVERIFY(!image.isNull());
         int served = 0;
         for (int y = 10; y < image.height(); y += 37) {
-            for (int x = 10; x < image.width(); x += 41)
-                served += QColor(image.pixel(x, y)) == QColor(0x33, 0x66, 0xcc);
+            for (int x = 10; x < image.width(); x += 41) {
+                // H.264 in the graphics pipeline works in YUV: colours may come back a few steps off.
+                const QColor c(image.pixel(x, y));
+                served += qAbs(c.red() - 0x33) <= 16 && qAbs(c.green() - 0x66) <= 16 && qAbs(c.blue() - 0xcc) <= 16;
+            }
         }
         const int samples = ((image.width() - 10 + 40) / 41) * ((image.height() - 10 + 36) / 37);
         QVERIFY2(served * 10 >= samples * 8, qPrintable(QStringLiteral("%1 of %2").arg(served).arg(samples)));
