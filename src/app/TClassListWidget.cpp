@@ -97,3 +97,13 @@ tQuenuClass *TClassListWidget::SelectedObject() const
     }
     return nullptr;
 }
+
+void TClassListWidget::mousePressEvent(QMouseEvent *event)
+{
+    // A press selects the card without scrolling it into view (Qt would scroll half a second later): the class
+    // menu opens under the button the user pressed and must stay there.
+    const bool autoScroll = hasAutoScroll();
+    setAutoScroll(false);
+    QListWidget::mousePressEvent(event);
+    setAutoScroll(autoScroll);
+}

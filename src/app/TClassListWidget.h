@@ -40,6 +40,9 @@ public:
     void SetImages(const TClassImages *images) { fImages = images; }
     const TClassImages *Images() const { return fImages; }
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
 private:
     std::vector<std::unique_ptr<tQuenuClass>> fRecords;
     const TClassImages *fImages = nullptr;

@@ -66,8 +66,13 @@ bool TClassMenu::eventFilter(QObject *watched, QEvent *event)
 
 void TClassMenu::Select(int row)
 {
+    // Selecting must not scroll a card that is partly out of view: the menu opens under the button where the
+    // user clicked it.
     TClassListWidget *list = fWindow.Components.ListBoxClasses;
+    const bool autoScroll = list->hasAutoScroll();
+    list->setAutoScroll(false);
     list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    list->setAutoScroll(autoScroll);
 }
 
 void TClassMenu::ListBoxClassesMouseUp(Qt::MouseButton button, const QPoint &pos)

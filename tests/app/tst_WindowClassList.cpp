@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -165,6 +166,33 @@ private Q_SLOTS:
         QVERIFY2(screen.contains(QRect(corner, menu->sizeHint())), "the screen is too small for this check");
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, b.ToQRect().center());
         QVERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), corner);
+        menu->hide();
+    }
+
+    void menuUnderAPartlyHiddenCard()
+    {
+        Load();
+        fWindow->resize(1180, 661);
+        fWindow->move(0, 0);
+        fWindow->show(); // a hidden list never scrolls to its current item
+        QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
+        // The card's top is out of view, its connect button in view: selecting it must not scroll the list.
+        const int row = RowOf(QStringLiteral("QCA-101"));
+        List()->scrollToItem(List()->item(row), QAbstractItemView::PositionAtTop);
+        QScrollBar *bar = List()->verticalScrollBar();
+        bar->setValue(bar->value() + 100);
+        List()->viewport()->grab();
+        const int scrolled = bar->value();
+        const TButtonRect b = List()->Object(row)->Button1Rect();
+        QVERIFY(b.Top > 0);
+        const QPoint corner = List()->viewport()->mapToGlobal(QPoint(b.Left, b.Bottom));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, b.ToQRect().center());
+        QTest::qWait(QApplication::doubleClickInterval() + 300); // Qt's delayed scroll after a press
+        QMenu *menu = fWindow->Components.PopupMenuClasses;
+        QVERIFY(menu->isVisible());
+        QCOMPARE(bar->value(), scrolled);
+        QCOMPARE(fWindow->SelectedClass(), List()->Object(row));
         QCOMPARE(menu->pos(), corner);
         menu->hide();
     }
