@@ -44,9 +44,10 @@ int TDemoReportSeeder::Seed(const TDemoFeedbackStore &store, int count, const QD
     const QList<TDemoUser> &users = fUsers.Users();
     int added = 0;
     for (int i = 0; i < count; ++i) {
-        // Classes of some week in the past, seen by one of the accounts (a trainer also sees the class he trains).
+        // Classes of some week in the past, the first ones of the last few days (the report shows the last week at
+        // first), seen by one of the accounts (a trainer also sees the class he trains).
         const TDemoUser &user = users.at(i % users.size());
-        const QDateTime then = now.addDays(-7 * (1 + i / 4) - random.bounded(5));
+        const QDateTime then = now.addDays(-7 * (i / 4) - 1 - random.bounded(5));
         QList<TDemoClass> classes;
         for (const TDemoClass &c : fPlan.ClassesFor(user, then)) {
             if (c.StatusName == QLatin1String("Confirmed") && c.End <= now &&
