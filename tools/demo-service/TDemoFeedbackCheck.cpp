@@ -2,6 +2,8 @@
 
 #include "TDemoAnswerBuilder.h"
 
+#include "core/XmlShape.h"
+
 #include <QDomDocument>
 
 namespace {
@@ -68,11 +70,22 @@ QString TDemoFeedbackCheck::Check(const QByteArray &body, const QStringList &enr
 {
     fields->clear();
     // The body comes without a declaration in the client's single-byte code page; Latin-1 reads it byte for byte.
+    const QString text = QString::fromLatin1(body);
+    // Refused before parsing, as the service does: a document type (whose entities could expand the body or
+    // reach outside it) and a nesting no evaluation has, which would hold every other client up.
+    switch (CheckXmlShape(text)) {
+    case TXmlShape::HasDoctype:
+        return QStringLiteral("The body declares a document type; evaluations have none.");
+    case TXmlShape::TooDeep:
+        return QStringLiteral("The body is nested deeper than %1 levels.").arg(MaxXmlDepth);
+    case TXmlShape::Acceptable:
+        break;
+    }
     QDomDocument document;
     QString parseError;
     int line = 0;
     int column = 0;
-    if (!document.setContent(QString::fromLatin1(body), true, &parseError, &line, &column))
+    if (!document.setContent(text, true, &parseError, &line, &column))
         return QStringLiteral("The body is not well-formed XML (line %1, column %2: %3).")
             .arg(line)
             .arg(column)
