@@ -24,8 +24,7 @@ void AddTreeItems(QTreeWidget *tree, const QList<TLogTreeItem> &items)
         const auto [parent, entries] = pending.back();
         pending.pop_back();
         for (const TLogTreeItem &entry : *entries) {
-            auto *item =
-                parent ? new QTreeWidgetItem(parent, {entry.label}) : new QTreeWidgetItem(tree, {entry.label});
+            auto *item = parent ? new QTreeWidgetItem(parent, {entry.label}) : new QTreeWidgetItem(tree, {entry.label});
             if (!entry.children.isEmpty())
                 pending.push_back({item, &entry.children});
         }

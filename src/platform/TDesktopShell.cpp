@@ -19,8 +19,7 @@ bool TDesktopShell::Open(const QString &target)
     return ok;
 }
 
-bool TDesktopShell::StartProgram(const QString &program, const QStringList &arguments,
-                                 const QStringList &environment)
+bool TDesktopShell::StartProgram(const QString &program, const QStringList &arguments, const QStringList &environment)
 {
     QProcess process;
     process.setProgram(program);

@@ -17,8 +17,7 @@ bool TShellRecorder::Open(const QString &target)
     return fSucceed;
 }
 
-bool TShellRecorder::StartProgram(const QString &program, const QStringList &arguments,
-                                  const QStringList &environment)
+bool TShellRecorder::StartProgram(const QString &program, const QStringList &arguments, const QStringList &environment)
 {
     fCalls.append({TCall::ProgramCall, program, arguments, environment});
     return fSucceed;

@@ -64,7 +64,9 @@ bool TDemoService::Start(QString *error)
     fGate = std::make_unique<TDemoRequestGate>();
     connect(fGate.get(), &TDemoRequestGate::Refused, this,
             [this](const QString &line) { Q_EMIT Event(QStringLiteral("request refused at the gate: ") + line); });
-    fPort = backendPort == 0 ? 0 : fGate->Listen(QHostAddress::LocalHost, fOptions.Port, backendPort, tls ? &*tls : nullptr);
+    fPort = backendPort == 0
+                ? 0
+                : fGate->Listen(QHostAddress::LocalHost, fOptions.Port, backendPort, tls ? &*tls : nullptr);
     if (fPort == 0) {
         *error = QStringLiteral("Cannot listen on 127.0.0.1 port %1 (in use?).").arg(fOptions.Port);
         fGate.reset();
