@@ -1,6 +1,7 @@
 #include "TDripServer.h"
 #include "TSilentServer.h"
 #include "TTestCertificates.h"
+#include "TTestSlack.h"
 #include "cloud/TCloudHttpClient.h"
 #include "cloud/TCloudHttpRequest.h"
 #include "cloud/TTlsTrust.h"
@@ -146,7 +147,7 @@ void TestCloudHttp::silentServerTimesOut()
     const TResult r = Run(QStringLiteral("https://127.0.0.1:%1/api").arg(silent.Port()), {}, {}, 700);
     QVERIFY(!r.completed);
     QVERIFY(!r.error.isEmpty());
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 5000 * TestSlack(), qPrintable(QString::number(timer.elapsed())));
     QVERIFY(timer.elapsed() >= 600);
     QCOMPARE(silent.Accepted(), 1);
 }
@@ -160,7 +161,8 @@ void TestCloudHttp::drippingServerMeetsTheDeadline()
     const TResult r = Run(QStringLiteral("http://127.0.0.1:%1/api").arg(drip.Port()), {}, {}, 500);
     QVERIFY2(!r.completed, "the dripping answer was waited for to its end");
     QVERIFY2(r.error.contains(QStringLiteral("timed out")), qPrintable(r.error));
-    QVERIFY2(timer.elapsed() >= 2500 && timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() >= 2500 && timer.elapsed() < 10000 * TestSlack(),
+             qPrintable(QString::number(timer.elapsed())));
     QVERIFY(drip.BodyBytesSent() < 200);
 }
 

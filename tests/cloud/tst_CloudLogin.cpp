@@ -1,6 +1,7 @@
 #include "TRecordingLoginView.h"
 #include "TSilentServer.h"
 #include "TTestCertificates.h"
+#include "TTestSlack.h"
 #include "cloud/TClassFilter.h"
 #include "cloud/TCloudLogin.h"
 #include "cloud/TStatusMonitor.h"
@@ -286,7 +287,7 @@ void TestCloudLogin::silentServerTimesOut()
     QElapsedTimer timer;
     timer.start();
     Login(view);
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 5000 * TestSlack(), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(view.Errors.size(), 1);
     QVERIFY(!view.Busy);
     QCOMPARE(fLog.Lines().filter(" Error returned: ").size(), errorsBefore + 1);

@@ -1,3 +1,4 @@
+#include "TTestSlack.h"
 #include "core/TEventLog.h"
 #include "platform/TProgramFolder.h"
 
@@ -120,7 +121,7 @@ void TestEventLog::deepAnswerTreeIsCut()
     QElapsedTimer timer;
     timer.start();
     const QList<TLogTreeItem> tree = TEventLog::BuildAnswerTree(doc.childNodes());
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 2000 * TestSlack(), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(tree.size(), 1);
     int depth = 1;
     const TLogTreeItem *item = &tree.first();

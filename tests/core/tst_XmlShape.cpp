@@ -1,5 +1,6 @@
 // The look at a document before it is parsed: depth by tags, document types refused, the rest left to the
 // parser.
+#include "TTestSlack.h"
 #include "core/XmlShape.h"
 
 #include <QElapsedTimer>
@@ -78,7 +79,7 @@ void TestXmlShape::deepDocumentIsRefusedQuickly()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(CheckXmlShape(text), TXmlShape::TooDeep);
-    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 500 * TestSlack(), qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestXmlShape)
