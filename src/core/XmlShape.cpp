@@ -9,53 +9,63 @@ qsizetype After(QStringView text, qsizetype from, QStringView terminator)
     return at < 0 ? text.size() : at + terminator.size();
 }
 
-bool StartsAt(QStringView text, qsizetype at, QStringView prefix, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+// The position of the '>' that ends the tag whose name starts at `from`: the first one outside a quoted
+// attribute value, or the end of the text. Tags are short: one plain pass is quicker than searching.
+qsizetype TagEnd(QStringView text, qsizetype from)
 {
-    return text.sliced(at).startsWith(prefix, cs);
+    const char16_t *const begin = text.utf16();
+    const char16_t *const end = begin + text.size();
+    char16_t quote = 0;
+    for (const char16_t *p = begin + from; p != end; ++p) {
+        const char16_t c = *p;
+        if (quote != 0) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == u'>') {
+            return p - begin;
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        }
+    }
+    return text.size();
 }
 
 } // namespace
 
 TXmlShape CheckXmlShape(QStringView text, int maxDepth)
 {
+    const qsizetype n = text.size();
     int depth = 0;
     qsizetype at = text.indexOf(QLatin1Char('<'));
-    while (at >= 0 && at < text.size()) {
-        if (StartsAt(text, at, u"<!--")) {
-            at = After(text, at + 4, u"-->");
-        } else if (StartsAt(text, at, u"<![CDATA[")) {
-            at = After(text, at + 9, u"]]>");
-        } else if (StartsAt(text, at, u"<!DOCTYPE", Qt::CaseInsensitive)) {
-            return TXmlShape::HasDoctype;
-        } else if (StartsAt(text, at, u"<?")) {
+    while (at >= 0 && at + 1 < n) {
+        // `at` is the '<'; what follows it says what the markup is.
+        const QStringView rest = text.sliced(at + 1);
+        const char16_t next = rest.front().unicode();
+        if (next == u'!') {
+            if (rest.startsWith(u"!--"))
+                at = After(text, at + 4, u"-->");
+            else if (rest.startsWith(u"![CDATA["))
+                at = After(text, at + 9, u"]]>");
+            else if (rest.startsWith(u"!DOCTYPE", Qt::CaseInsensitive))
+                return TXmlShape::HasDoctype;
+            else
+                at = TagEnd(text, at + 1) + 1;
+        } else if (next == u'?') {
             at = After(text, at + 2, u"?>");
+        } else if (next == u'/') {
+            if (depth > 0)
+                --depth;
+            at = TagEnd(text, at + 1) + 1;
         } else {
-            const bool closing = StartsAt(text, at, u"</");
-            // The end of the tag: the first '>' outside a quoted attribute value.
-            qsizetype i = at + 1;
-            QChar quote;
-            for (; i < text.size(); ++i) {
-                const QChar c = text.at(i);
-                if (!quote.isNull()) {
-                    if (c == quote)
-                        quote = QChar();
-                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                    quote = c;
-                } else if (c == QLatin1Char('>')) {
-                    break;
-                }
-            }
-            const bool empty = i < text.size() && i > at + 1 && text.at(i - 1) == QLatin1Char('/');
-            if (closing) {
-                if (depth > 0)
-                    --depth;
-            } else if (!empty && ++depth > maxDepth) {
+            const qsizetype end = TagEnd(text, at + 1);
+            const bool empty = end < n && end > at + 1 && text.at(end - 1) == QLatin1Char('/');
+            if (!empty && ++depth > maxDepth)
                 return TXmlShape::TooDeep;
-            }
-            at = i + 1;
+            at = end + 1;
         }
-        if (at < text.size())
-            at = text.indexOf(QLatin1Char('<'), at);
+        if (at >= n)
+            break;
+        at = text.indexOf(QLatin1Char('<'), at);
     }
     return TXmlShape::Acceptable;
 }
