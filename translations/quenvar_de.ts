@@ -317,6 +317,10 @@
         <source>The request to %1 timed out or was cancelled.</source>
         <translation>Die Anfrage an %1 wurde wegen Zeitüberschreitung oder Abbruch beendet.</translation>
     </message>
+    <message>
+        <source>The answer from %1 is larger than %2 MB and was not accepted.</source>
+        <translation>Die Antwort von %1 ist größer als %2 MB und wurde nicht angenommen.</translation>
+    </message>
 </context>
 <context>
     <name>TLanguage</name>
@@ -752,6 +756,17 @@
     <message>
         <source>Password:</source>
         <translation>Kennwort:</translation>
+    </message>
+</context>
+<context>
+    <name>TCloudLogin</name>
+    <message>
+        <source>The service&apos;s answer was refused: it is nested deeper than %1 levels.</source>
+        <translation>Die Antwort des Dienstes wurde abgewiesen: Sie ist tiefer als %1 Ebenen verschachtelt.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was refused: it declares a document type.</source>
+        <translation>Die Antwort des Dienstes wurde abgewiesen: Sie enthält eine Dokumenttyp-Deklaration.</translation>
     </message>
 </context>
 </TS>

@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     TStatusMonitor status(&settings, &log);
     status.TimerStatus.stop();
 
-    QList<double> parse, total;
+    QList<double> parse, total, check;
     int listed = 0;
     for (int run = 0; run < 15; ++run) {
         QElapsedTimer timer;
@@ -101,11 +101,20 @@ int main(int argc, char *argv[])
         login.ProcessAnswer(content);
         total << timer.nsecsElapsed() / 1e6;
         listed = view.List.Count();
+
+        // The look before parsing (depth, document type) that the content now passes first.
+        timer.restart();
+        const bool refused = !TCloudLogin::AnswerRefusal(content).isEmpty();
+        check << timer.nsecsElapsed() / 1e6;
+        if (refused)
+            std::printf("the answer was refused\n");
     }
-    const double p = Median(parse), t = Median(total);
+    const double p = Median(parse), t = Median(total), c = Median(check);
     std::printf("login answer, 500 classes (%d listed), median of 15 runs:\n", listed);
     std::printf("  parse            %7.2f ms\n", p);
     std::printf("  processing       %7.2f ms (records, filter, sort)\n", t - p);
     std::printf("  content to list  %7.2f ms (goal < 30 ms)\n", t);
+    // Without the look before parsing the same work is t - c: the ratio is what the check costs a real answer.
+    std::printf("  check before parse %5.2f ms; with / without it %.3f\n", c, t / (t - c));
     return 0;
 }

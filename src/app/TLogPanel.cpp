@@ -12,13 +12,22 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
+#include <vector>
+
 namespace {
 
-void AddTreeItems(QTreeWidgetItem *parent, QTreeWidget *tree, const QList<TLogTreeItem> &items)
+// Adds the items under parent (or at the top of the tree), without recursion.
+void AddTreeItems(QTreeWidget *tree, const QList<TLogTreeItem> &items)
 {
-    for (const TLogTreeItem &entry : items) {
-        auto *item = parent ? new QTreeWidgetItem(parent, {entry.label}) : new QTreeWidgetItem(tree, {entry.label});
-        AddTreeItems(item, tree, entry.children);
+    std::vector<std::pair<QTreeWidgetItem *, const QList<TLogTreeItem> *>> pending{{nullptr, &items}};
+    while (!pending.empty()) {
+        const auto [parent, entries] = pending.back();
+        pending.pop_back();
+        for (const TLogTreeItem &entry : *entries) {
+            auto *item = parent ? new QTreeWidgetItem(parent, {entry.label}) : new QTreeWidgetItem(tree, {entry.label});
+            if (!entry.children.isEmpty())
+                pending.push_back({item, &entry.children});
+        }
     }
 }
 
@@ -103,7 +112,7 @@ void TLogPanel::SetAnswerText(const QString &text)
 void TLogPanel::ShowAnswerTree(const QDomDocument &document)
 {
     TreeViewLog->clear();
-    AddTreeItems(nullptr, TreeViewLog, TEventLog::BuildAnswerTree(document.childNodes()));
+    AddTreeItems(TreeViewLog, TEventLog::BuildAnswerTree(document.childNodes()));
 }
 
 bool TLogPanel::PopupSaveClick(QString *error)

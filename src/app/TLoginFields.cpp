@@ -104,6 +104,9 @@ void TLoginFields::FillCredentials()
     const QString first = w.CommandLine.value(1);
     if (!first.isEmpty())
         credentials = LowerAscii(first.left(2)) == QLatin1String("-u") ? first.mid(2) : QString();
+    // A restart hands them over through the environment; "-U" is still taken from whoever starts us.
+    if (credentials.isEmpty())
+        credentials = w.RestartCredentials;
     const QString saved = w.IniFile->ReadString(Key, QStringLiteral("Settings"), QString());
     if (credentials.isEmpty())
         credentials = saved;

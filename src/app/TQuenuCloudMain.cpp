@@ -83,6 +83,7 @@ TQuenuCloudMain::TQuenuCloudMain(QWidget *parent)
     : QWidget(parent)
     , State(Components)
     , CommandLine(QCoreApplication::arguments())
+    , RestartCredentials(TakeRestartCredentials())
     , fLog(new TEventLog(this))
 {
     setObjectName(QStringLiteral("QuenuCloudMain"));
@@ -278,15 +279,17 @@ void TQuenuCloudMain::ActionLogoffExecute()
     Components.PanelTrainer->hide();
 }
 
-QString TQuenuCloudMain::RestartArgument() const
+QString TQuenuCloudMain::RestartEnvironment() const
 {
-    return QStringLiteral("-U") + EncodeCredentials(Components.LoginUser->text(), Components.LoginPassword->text());
+    return QLatin1String(RestartCredentialsVariable) + QLatin1Char('=') +
+           EncodeCredentials(Components.LoginUser->text(), Components.LoginPassword->text());
 }
 
 void TQuenuCloudMain::ActionRestartExecute()
 {
     // Whether the new instance starts or not, this one closes.
-    if (!TShell::Instance().StartProgram(TProgramFolder::ProgramFilePath(), {RestartArgument()}))
+    // The credentials go through the environment: a command line is readable by every local user.
+    if (!TShell::Instance().StartProgram(TProgramFolder::ProgramFilePath(), {}, {RestartEnvironment()}))
         qCWarning(lcMainWindow) << "the new instance could not be started";
     close();
 }

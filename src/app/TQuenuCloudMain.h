@@ -74,6 +74,8 @@ public:
     void SetLoginClient(std::unique_ptr<TLoginClient> client);
     // The program's command line; its first argument may carry "-U" and encoded credentials.
     QStringList CommandLine;
+    // The encoded credentials a restart handed over through the environment (taken out of it at start).
+    QString RestartCredentials;
 
     // Lifecycle.
     void FormCreate();
@@ -88,7 +90,8 @@ public:
     // Opens the feedback report on the organisation's computers with a screen larger than the report.
     void ActionTrainerFeedbackExecute();
     // The restart's command-line argument: "-U" and the encoded credentials of the login fields.
-    QString RestartArgument() const;
+    // The environment entry that hands the typed credentials to the new instance of a restart.
+    QString RestartEnvironment() const;
 
     // Pages and state.
     void SetPage(int page);

@@ -8,6 +8,9 @@
 #include <QStringDecoder>
 #include <QUrl>
 
+#include <limits>
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcHttp, "quenvar.cloud.http")
 
 QString THttpResponse::ContentAsString() const
@@ -67,10 +70,35 @@ void TCloudHttpRequest::Execute()
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     // No data for this long, while connecting or while waiting for the answer, ends the request.
     request.setTransferTimeout(qMax(1, qMax(ConnectionTimeout, ResponseTimeout)));
+    request.setAttribute(TCloudHttpClient::RequestOriginAttribute, url);
 
+    fAbortReason = TAbortReason::None;
     fReply = fClient->Manager()->sendCustomRequest(request, Method.toLatin1(), Body);
     QNetworkReply *reply = fReply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { HandleFinished(reply); });
+    // The body is checked while it arrives, so an oversized answer is never held whole.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid())
+            CheckSize(reply, length.toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this, reply](qint64 received, qint64) { CheckSize(reply, received); });
+    // A server that keeps sending a byte now and then never trips the transfer time-out; this bounds it all.
+    const qint64 deadline =
+        Deadline > 0 ? Deadline : qint64(DeadlineFactor) * qMax(1, qMax(ConnectionTimeout, ResponseTimeout));
+    if (!fDeadlineTimer) {
+        fDeadlineTimer = new QTimer(this);
+        fDeadlineTimer->setSingleShot(true);
+        connect(fDeadlineTimer, &QTimer::timeout, this, [this] {
+            if (!fReply)
+                return;
+            qCDebug(lcHttp) << "request to" << fReply->url() << "passed its deadline";
+            fAbortReason = TAbortReason::Deadline;
+            fReply->abort();
+        });
+    }
+    fDeadlineTimer->start(int(qMin<qint64>(deadline, std::numeric_limits<int>::max())));
 
     if (Asynchronous)
         return;
@@ -86,17 +114,30 @@ void TCloudHttpRequest::Execute()
         fWaiting = false;
 }
 
+void TCloudHttpRequest::CheckSize(QNetworkReply *reply, qint64 received)
+{
+    if (received <= MaxContentSize || reply != fReply || fAbortReason != TAbortReason::None)
+        return;
+    qCDebug(lcHttp) << "answer of" << reply->url() << "exceeds" << MaxContentSize << "bytes";
+    fAbortReason = TAbortReason::TooLarge;
+    reply->abort();
+}
+
 void TCloudHttpRequest::HandleFinished(QNetworkReply *reply)
 {
     // A handler may free this request (a new login does); nothing of it is touched after that.
     QPointer<TCloudHttpRequest> self(this);
     reply->deleteLater();
-    if (fReply == reply)
+    if (fReply == reply) {
         fReply = nullptr;
+        if (fDeadlineTimer)
+            fDeadlineTimer->stop();
+    }
+    const TAbortReason aborted = std::exchange(fAbortReason, TAbortReason::None);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // Any answer with an HTTP status is a completed request, whatever the status; only failures without an
     // answer (connection, TLS, time-out, too many redirects) are errors.
-    if (status.isValid() && reply->error() != QNetworkReply::TooManyRedirectsError &&
+    if (aborted == TAbortReason::None && status.isValid() && reply->error() != QNetworkReply::TooManyRedirectsError &&
         reply->error() != QNetworkReply::OperationCanceledError) {
         THttpResponse response;
         response.StatusCode = status.toInt();
@@ -116,7 +157,11 @@ void TCloudHttpRequest::HandleFinished(QNetworkReply *reply)
         Q_EMIT RequestCompleted(response);
     } else {
         QString text = reply->errorString();
-        if (reply->error() == QNetworkReply::OperationCanceledError)
+        if (aborted == TAbortReason::TooLarge)
+            text = tr("The answer from %1 is larger than %2 MB and was not accepted.")
+                       .arg(reply->url().toDisplayString())
+                       .arg(double(MaxContentSize) / (1024 * 1024));
+        else if (aborted == TAbortReason::Deadline || reply->error() == QNetworkReply::OperationCanceledError)
             text = tr("The request to %1 timed out or was cancelled.").arg(reply->url().toDisplayString());
         qCDebug(lcHttp) << "request failed" << reply->url() << reply->error() << text;
         Q_EMIT RequestError(text);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <stdexcept>
 
 class TCloudHttpClient;
@@ -33,6 +34,14 @@ public:
     int ConnectionTimeout = 60000;
     int ResponseTimeout = 60000;
     bool Asynchronous = false;
+    // The largest answer body taken; a longer one ends the request with an error (a few MB fit any login
+    // or status answer).
+    qint64 MaxContentSize = DefaultMaxContentSize;
+    static constexpr qint64 DefaultMaxContentSize = 4 * 1024 * 1024;
+    // The whole request, however slowly its data arrive, ends as a time-out after this many milliseconds;
+    // 0 means DeadlineFactor times the longer of the two time-outs.
+    int Deadline = 0;
+    static constexpr int DeadlineFactor = 6;
 
     // Starts the request. Throws EHttpRequestError when it cannot be started; every later failure arrives
     // through RequestError. A synchronous request that is already running is not started again.
@@ -47,6 +56,11 @@ Q_SIGNALS:
 
 private:
     void HandleFinished(QNetworkReply *reply);
+    void CheckSize(QNetworkReply *reply, qint64 received);
+
+    enum class TAbortReason { None, TooLarge, Deadline };
+    TAbortReason fAbortReason = TAbortReason::None;
+    QTimer *fDeadlineTimer = nullptr;
 
     QPointer<TCloudHttpClient> fClient;
     QPointer<QNetworkReply> fReply;

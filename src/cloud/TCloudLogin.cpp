@@ -12,6 +12,7 @@
 #include "core/TextRules.h"
 #include "core/UserNames.h"
 #include "core/VersionInfo.h"
+#include "core/XmlShape.h"
 #include "model/CommaText.h"
 #include "model/tQuenuClass.h"
 #include "platform/QuenvarConstants.h"
@@ -117,6 +118,10 @@ void TCloudLogin::ActionLoginExecute()
     HTTPClientCloud->UserAgent = QStringLiteral("QuenvarUniversityCloudApp");
     HTTPClientCloud->SslConfiguration = TTlsTrust::Configuration(*fSettings);
     connect(HTTPClientCloud, &TCloudHttpClient::AuthEvent, this, &TCloudLogin::netHTTPClientCloudAuthEvent);
+    connect(HTTPClientCloud, &TCloudHttpClient::CredentialsWithheld, this, [this](const QUrl &url) {
+        fLog->AddLogLine(QStringLiteral(" Authentication requested by ") + url.toDisplayString() +
+                         QStringLiteral(": no credentials given to another address than CloudUrl"));
+    });
     connect(HTTPClientCloud, &TCloudHttpClient::InvalidCertificate, this,
             &TCloudLogin::netHTTPRequestCloudValidateServerCertificate);
     HTTPRequestCloud = new TCloudHttpRequest(HTTPClientCloud, this);
@@ -130,6 +135,8 @@ void TCloudLogin::ActionLoginExecute()
     fView->SaveCredentials();
     try {
         HTTPRequestCloud->URL = LoginAddress(fView->LoginUserText());
+        // Only the origin of "CloudUrl" gets the credentials, whatever a redirect leads to.
+        HTTPClientCloud->CredentialOrigin = QUrl(HTTPRequestCloud->URL, QUrl::TolerantMode);
         fLog->AddLogLine(QStringLiteral(" Login with ") + UserHash(fView->LoginUserText()));
         QPointer<TCloudHttpRequest> request(HTTPRequestCloud);
         request->Execute();
@@ -173,6 +180,16 @@ void TCloudLogin::netHTTPRequestCloudValidateServerCertificate()
 void TCloudLogin::netHTTPRequestCloudRequestCompleted(const THttpResponse &response)
 {
     fView->SetBusy(false);
+    const QString content = response.ContentAsString();
+    // A document too deep to parse quickly or with a document type is refused before anything changes.
+    if (response.StatusCode == 200) {
+        const QString refusal = AnswerRefusal(content);
+        if (!refusal.isEmpty()) {
+            fLog->AddLogLine(QStringLiteral(" Answer refused: ") + refusal);
+            fView->ShowError(refusal);
+            return;
+        }
+    }
     fView->FillTrainerSystems(QString());
     fStudents.clear();
     fTrainers.clear();
@@ -187,7 +204,6 @@ void TCloudLogin::netHTTPRequestCloudRequestCompleted(const THttpResponse &respo
                      response.ContentLanguage + QStringLiteral(", LastModified: ") + response.LastModified +
                      QStringLiteral(", Encoding: ") + response.ContentEncoding + QStringLiteral(", CharSet: ") +
                      response.CharSet);
-    const QString content = response.ContentAsString();
     fView->SetAnswerText(content);
     const bool failed = response.StatusCode != 200;
     fDuration = 0;
@@ -215,8 +231,24 @@ void TCloudLogin::netHTTPRequestCloudRequestCompleted(const THttpResponse &respo
     }
 }
 
+QString TCloudLogin::AnswerRefusal(const QString &content)
+{
+    switch (CheckXmlShape(content)) {
+    case TXmlShape::Acceptable:
+        return QString();
+    case TXmlShape::TooDeep:
+        return tr("The service's answer was refused: it is nested deeper than %1 levels.").arg(MaxXmlDepth);
+    case TXmlShape::HasDoctype:
+        return tr("The service's answer was refused: it declares a document type.");
+    }
+    return QString();
+}
+
 void TCloudLogin::ProcessAnswer(const QString &content)
 {
+    // Callers outside the request path get the same protection as an answer of the service.
+    if (const QString refusal = AnswerRefusal(content); !refusal.isEmpty())
+        throw EInvalidAnswer(refusal.toStdString());
     if (fView->LoggedOn())
         fView->ClearClasses();
     QDomDocument document;

@@ -47,6 +47,9 @@ public:
 
     // The handling of an answer document (children of "CloudAppDto" in document order). Throws on invalid data.
     void ProcessAnswer(const QString &content);
+    // Why an answer is refused before parsing (too deep, a document type), in the user's language; empty
+    // when it may be parsed.
+    static QString AnswerRefusal(const QString &content);
 
 private:
     void HandleChild(const class QDomElement &child);

@@ -25,6 +25,7 @@ THelpDownload::THelpDownload(SettingsStore *settings, TEventLog *log, TStatusMon
 {
     fRequest->Asynchronous = true;
     fRequest->ConnectionTimeout = fRequest->ResponseTimeout = 10000;
+    fRequest->MaxContentSize = MaxDocumentSize;
     connect(fRequest, &TCloudHttpRequest::RequestCompleted, this, &THelpDownload::NetHTTPRequestHelpRequestCompleted);
     connect(fRequest, &TCloudHttpRequest::RequestError, this, [this](const QString &text) {
         Q_EMIT BusyChanged(false);

@@ -19,6 +19,8 @@ public:
 
     // Where the document is stored: the program's path with the extension ".pdf".
     QString DocumentPath;
+    // The largest help document taken (the guides are a few MB).
+    static constexpr qint64 MaxDocumentSize = 64 * 1024 * 1024;
     // Shows an error message box with an OK button (the window installs its own; tests a recorder). detail is
     // empty or a second paragraph: where the stored document is, when it could not be opened.
     std::function<void(const QString &text, const QString &detail)> ShowErrorBox;

@@ -1,6 +1,7 @@
 #include "core/Credentials.h"
 
 #include <QStringDecoder>
+#include <QtGlobal>
 
 namespace {
 
@@ -40,6 +41,13 @@ QString DecodeText(QStringView part)
 }
 
 } // namespace
+
+QString TakeRestartCredentials()
+{
+    const QString credentials = qEnvironmentVariable(RestartCredentialsVariable);
+    qunsetenv(RestartCredentialsVariable);
+    return credentials;
+}
 
 QString EncodeText(const QString &text)
 {

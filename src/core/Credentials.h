@@ -12,3 +12,10 @@ QString EncodeText(const QString &text);
 QString EncodeCredentials(const QString &userName, const QString &password);
 // Part 1 (user name) or 2 (password) of a stored text; any other part number gives an empty text.
 QString DecodeCredential(const QString &stored, int part);
+
+// The restart hands the encoded credentials to the new instance in this environment variable, which only
+// processes of the same user can read (a command line is visible to every local user).
+constexpr char RestartCredentialsVariable[] = "QUENVAR_CLOUD_CREDENTIALS";
+// The encoded credentials a restart handed over, removed from the environment so that no program started
+// later inherits them; empty when there are none.
+QString TakeRestartCredentials();

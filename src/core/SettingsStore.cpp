@@ -165,14 +165,39 @@ bool SettingsStore::ReadBool(const QString &key, const QString &name, bool aDefa
     return ReadInteger(key, name, aDefault ? 1 : 0) != 0;
 }
 
+namespace {
+
+constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions OwnerOnlyFolder = OwnerOnlyFile | QFileDevice::ExeOwner;
+
+// The settings hold the encoded credentials: folder and file are the user's alone. The file is made (or
+// narrowed) before the first value goes in, and the atomic save keeps the mode of the file it replaces.
+void MakePrivate(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, OwnerOnlyFolder))
+        qCWarning(lcSettings) << "cannot make the settings folder" << folder << "private";
+    QFile file(path);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly, OwnerOnlyFile))
+        qCWarning(lcSettings) << "cannot create the settings file" << path << file.errorString();
+    file.close();
+    if (!QFile::setPermissions(path, OwnerOnlyFile))
+        qCWarning(lcSettings) << "cannot make the settings file" << path << "private";
+}
+
+} // namespace
+
 void SettingsStore::WriteString(const QString &key, const QString &name, const QString &text)
 {
     const TKeyNames names = SplitKey(key);
+    MakePrivate(FilePath(key));
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, names.organization, names.application);
     settings.setValue(name, text);
     settings.sync();
     if (settings.status() != QSettings::NoError)
         qCWarning(lcSettings) << "cannot write setting" << name << "to" << settings.fileName();
+    // Whatever wrote the file last, it stays the user's alone.
+    QFile::setPermissions(settings.fileName(), OwnerOnlyFile);
 }
 
 void SettingsStore::DeleteValue(const QString &key, const QString &name)
@@ -183,6 +208,7 @@ void SettingsStore::DeleteValue(const QString &key, const QString &name)
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, names.organization, names.application);
     if (!settings.contains(name))
         return;
+    MakePrivate(FilePath(key));
     settings.remove(name);
     settings.sync();
 }

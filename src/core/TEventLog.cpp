@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <vector>
+
 TEventLog::TEventLog(QObject *parent)
     : QObject(parent)
 {}
@@ -50,26 +52,94 @@ QString NodeName(const QDomNode &node)
 
 } // namespace
 
+QString TEventLog::DeeperNodesLabel(qint64 count)
+{
+    return QStringLiteral("... %1 deeper nodes not shown").arg(count);
+}
+
+namespace {
+
+TLogTreeItem ItemOf(const QDomNode &node)
+{
+    const QString name = NodeName(node);
+    TLogTreeItem item;
+    if (node.isElement()) {
+        // An element with element children has no text value: its name alone.
+        item.label = HasElementChildren(node) ? name : name + QLatin1String(": ") + node.toElement().text();
+    } else {
+        item.label = name + QLatin1String(": ") + node.nodeValue();
+    }
+    return item;
+}
+
+// The shown nodes below a node (its "#text" children do not count), without recursion.
+qint64 CountNodesBelow(const QDomNode &top)
+{
+    qint64 count = 0;
+    QDomNode node = top.firstChild();
+    while (!node.isNull() && node != top) {
+        if (NodeName(node) != QLatin1String("#text"))
+            ++count;
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (!node.isNull() && node != top && node.nextSibling().isNull())
+            node = node.parentNode();
+        if (node.isNull() || node == top)
+            break;
+        node = node.nextSibling();
+    }
+    return count;
+}
+
+} // namespace
+
 QList<TLogTreeItem> TEventLog::BuildAnswerTree(const QDomNodeList &nodes)
 {
-    QList<TLogTreeItem> items;
+    // Each level under construction: the node whose children are walked, the next child, and the items made.
+    struct TLevel
+    {
+        QDomNode next;
+        QList<TLogTreeItem> items;
+    };
+    QList<TLogTreeItem> roots;
     for (int i = 0; i < nodes.count(); ++i) {
-        const QDomNode node = nodes.at(i);
-        const QString name = NodeName(node);
-        if (name == QLatin1String("#text"))
+        const QDomNode top = nodes.at(i);
+        if (NodeName(top) == QLatin1String("#text"))
             continue;
-        TLogTreeItem item;
-        if (node.isElement()) {
-            // An element with element children has no text value: its name alone.
-            item.label = HasElementChildren(node) ? name : name + QLatin1String(": ") + node.toElement().text();
-        } else {
-            item.label = name + QLatin1String(": ") + node.nodeValue();
+        std::vector<std::pair<TLogTreeItem, TLevel>> stack;
+        stack.push_back({ItemOf(top), TLevel{top.firstChild(), {}}});
+        while (!stack.empty()) {
+            TLevel &level = stack.back().second;
+            if (level.next.isNull()) {
+                // The level is complete: its items become the children of its item, one level up.
+                TLogTreeItem done = std::move(stack.back().first);
+                done.children = std::move(level.items);
+                stack.pop_back();
+                if (stack.empty())
+                    roots.append(std::move(done));
+                else
+                    stack.back().second.items.append(std::move(done));
+                continue;
+            }
+            const QDomNode node = level.next;
+            level.next = node.nextSibling();
+            if (NodeName(node) == QLatin1String("#text"))
+                continue;
+            TLogTreeItem item = ItemOf(node);
+            if (int(stack.size()) + 1 < MaxAnswerTreeDepth) {
+                stack.push_back({std::move(item), TLevel{node.firstChild(), {}}});
+            } else {
+                if (node.hasChildNodes()) {
+                    if (const qint64 below = CountNodesBelow(node); below > 0)
+                        item.children.append(TLogTreeItem{DeeperNodesLabel(below), {}});
+                }
+                level.items.append(std::move(item));
+            }
         }
-        if (node.hasChildNodes())
-            item.children = BuildAnswerTree(node.childNodes());
-        items.append(item);
     }
-    return items;
+    return roots;
 }
 
 QStringList TEventLog::SaveLines(const QDateTime &now, const QStringList &answerLines) const
@@ -93,6 +163,9 @@ bool TEventLog::SaveToFile(const QString &fileName, const QStringList &answerLin
     QSaveFile file(fileName);
     QStringEncoder encoder(QStringEncoder::System);
     if (file.open(QIODevice::WriteOnly)) {
+        // The answer text holds the class accounts' passwords: the file is the user's alone, also when an
+        // older one with wider modes is replaced.
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         file.write(encoder.encode(text));
         if (file.commit())
             return true;

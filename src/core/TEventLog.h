@@ -31,7 +31,12 @@ public:
     static QString LongTimeFormat();
 
     // The tree of a document's node list: name and value per node, "#text" nodes folded into their parent.
+    // Built without recursion and cut at MaxAnswerTreeDepth levels: the nodes below an item of the last level
+    // are summarised in one child item that says how many there are.
     static QList<TLogTreeItem> BuildAnswerTree(const QDomNodeList &nodes);
+    static constexpr int MaxAnswerTreeDepth = 64;
+    // The label of the item that stands for the nodes below the last shown level.
+    static QString DeeperNodesLabel(qint64 count);
 
     // The lines of a save: date line, log marker, the log lines, cloud marker, the answer text's lines.
     QStringList SaveLines(const QDateTime &now, const QStringList &answerLines) const;

@@ -141,7 +141,8 @@ TDateTime ParseServiceDateTime(QStringView aText)
     const int minute = NumberAt(aText, 14, 2);
     const int second = NumberAt(aText, 17, 2);
 
-    QChar sign = aText.at(zoneAt);
+    // A fraction that runs to the end of the text leaves no zone character to read.
+    QChar sign = zoneAt < n ? aText.at(zoneAt) : QChar();
     int offsetHours = 0;
     int offsetMinutes = 0;
     if (utcMark) {

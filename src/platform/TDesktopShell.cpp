@@ -19,9 +19,18 @@ bool TDesktopShell::Open(const QString &target)
     return ok;
 }
 
-bool TDesktopShell::StartProgram(const QString &program, const QStringList &arguments)
+bool TDesktopShell::StartProgram(const QString &program, const QStringList &arguments, const QStringList &environment)
 {
-    const bool ok = QProcess::startDetached(program, arguments);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const QString &entry : environment)
+            variables.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(variables);
+    }
+    const bool ok = process.startDetached();
     if (!ok)
         qCWarning(lcShell) << "could not start" << program << arguments;
     return ok;

@@ -7,5 +7,6 @@ class TDesktopShell : public TShell
 {
 public:
     bool Open(const QString &target) override;
-    bool StartProgram(const QString &program, const QStringList &arguments) override;
+    bool StartProgram(const QString &program, const QStringList &arguments,
+                      const QStringList &environment = {}) override;
 };

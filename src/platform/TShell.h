@@ -12,8 +12,10 @@ public:
 
     // Opens a web address or a document with the desktop's default handler. False when that failed.
     virtual bool Open(const QString &target) = 0;
-    // Starts a program detached from this process. False when it could not be started.
-    virtual bool StartProgram(const QString &program, const QStringList &arguments) = 0;
+    // Starts a program detached from this process, with this process's environment plus the given
+    // "NAME=value" entries. False when it could not be started.
+    virtual bool StartProgram(const QString &program, const QStringList &arguments,
+                              const QStringList &environment = {}) = 0;
 
     // The shell in use: the desktop shell unless a test installed another one.
     static TShell &Instance();

@@ -13,13 +13,13 @@ TShellRecorder::~TShellRecorder()
 
 bool TShellRecorder::Open(const QString &target)
 {
-    fCalls.append({TCall::OpenCall, target, {}});
+    fCalls.append({TCall::OpenCall, target, {}, {}});
     return fSucceed;
 }
 
-bool TShellRecorder::StartProgram(const QString &program, const QStringList &arguments)
+bool TShellRecorder::StartProgram(const QString &program, const QStringList &arguments, const QStringList &environment)
 {
-    fCalls.append({TCall::ProgramCall, program, arguments});
+    fCalls.append({TCall::ProgramCall, program, arguments, environment});
     return fSucceed;
 }
 

@@ -13,13 +13,16 @@ public:
         enum Kind { OpenCall, ProgramCall } kind;
         QString target;
         QStringList arguments;
+        // The entries added to the program's environment.
+        QStringList environment;
     };
 
     explicit TShellRecorder(bool succeed = true);
     ~TShellRecorder() override;
 
     bool Open(const QString &target) override;
-    bool StartProgram(const QString &program, const QStringList &arguments) override;
+    bool StartProgram(const QString &program, const QStringList &arguments,
+                      const QStringList &environment = {}) override;
 
     const QList<TCall> &Calls() const { return fCalls; }
     QStringList OpenedTargets() const;

@@ -361,12 +361,20 @@ private Q_SLOTS:
         QCOMPARE(shell.Calls().size(), 1);
         QCOMPARE(shell.Calls().first().kind, TShellRecorder::TCall::ProgramCall);
         QCOMPARE(shell.Calls().first().target, TProgramFolder::ProgramFilePath());
-        QCOMPARE(shell.Calls().first().arguments, QStringList{"-U" + EncodeCredentials(user, password)});
+        // Nothing on the command line, which every local user can read; the credentials go through the
+        // environment of the new instance.
+        QCOMPARE(shell.Calls().first().arguments, QStringList());
+        const QString variable = QLatin1String(RestartCredentialsVariable);
+        QCOMPARE(shell.Calls().first().environment, QStringList{variable + "=" + EncodeCredentials(user, password)});
         if (user.isEmpty())
-            QCOMPARE(shell.Calls().first().arguments, QStringList{"-U4B4C"});
+            QCOMPARE(shell.Calls().first().environment, QStringList{variable + "=4B4C"});
         QVERIFY(!window->isVisible());
-        // The new instance reads the same credentials back, trimmed.
-        auto next = NewWindow(&fLogins, {QStringLiteral("app"), shell.Calls().first().arguments.first()});
+        // The new instance reads the same credentials back, trimmed, and takes them out of its environment so
+        // that nothing it starts inherits them.
+        const QString entry = shell.Calls().first().environment.first();
+        qputenv(RestartCredentialsVariable, entry.section('=', 1).toUtf8());
+        auto next = NewWindow(&fLogins, {QStringLiteral("app")});
+        QVERIFY(!qEnvironmentVariableIsSet(RestartCredentialsVariable));
         next->SetPage(1);
         QCOMPARE(next->Components.LoginUser->text(), user.trimmed());
         QCOMPARE(next->Components.LoginPassword->text(), password.trimmed());

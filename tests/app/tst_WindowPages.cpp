@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -318,6 +319,27 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral(" early line\r\n")));
         QVERIFY(text.contains(QStringLiteral("------------------ Cloud ------------------\r\n")));
         QVERIFY(text.contains(QStringLiteral("<Code>QCA-101</Code>")));
+    }
+
+    void logPanelTreeStopsAtItsDepth()
+    {
+        // As deep as an answer may be and still be parsed; the tree shows the first levels and one summary.
+        const int levels = 250;
+        QDomDocument answer;
+        QVERIFY(answer.setContent(QStringLiteral("<a>").repeated(levels) + QStringLiteral("</a>").repeated(levels)));
+        auto window = NewWindow(&fLogins);
+        window->Components.PanelLog->ShowAnswerTree(answer);
+        QTreeWidget *tree = Find<QTreeWidget>(*window, "TreeViewLog");
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        int depth = 1;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        while (item->childCount() > 0) {
+            QCOMPARE(item->childCount(), 1);
+            item = item->child(0);
+            ++depth;
+        }
+        QCOMPARE(depth, TEventLog::MaxAnswerTreeDepth + 1);
+        QCOMPARE(item->text(0), TEventLog::DeeperNodesLabel(levels - TEventLog::MaxAnswerTreeDepth));
     }
 
     void logSaveFailureIsShown()

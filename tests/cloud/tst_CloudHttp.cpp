@@ -1,5 +1,7 @@
+#include "TDripServer.h"
 #include "TSilentServer.h"
 #include "TTestCertificates.h"
+#include "TTestSlack.h"
 #include "cloud/TCloudHttpClient.h"
 #include "cloud/TCloudHttpRequest.h"
 #include "cloud/TTlsTrust.h"
@@ -29,6 +31,9 @@ private Q_SLOTS:
     void invalidAddressCannotStart();
     void asynchronousRequestReportsLater();
     void proxyChallengeGetsNoServiceCredentials();
+    void drippingServerMeetsTheDeadline();
+    void oversizedAnswerIsRefused_data();
+    void oversizedAnswerIsRefused();
 
 private:
     struct TResult
@@ -142,9 +147,46 @@ void TestCloudHttp::silentServerTimesOut()
     const TResult r = Run(QStringLiteral("https://127.0.0.1:%1/api").arg(silent.Port()), {}, {}, 700);
     QVERIFY(!r.completed);
     QVERIFY(!r.error.isEmpty());
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 5000 * TestSlack(), qPrintable(QString::number(timer.elapsed())));
     QVERIFY(timer.elapsed() >= 600);
     QCOMPARE(silent.Accepted(), 1);
+}
+
+void TestCloudHttp::drippingServerMeetsTheDeadline()
+{
+    // One byte every 150 ms never lets the 500 ms transfer time-out fire; the whole request has 6 x 500 ms.
+    TDripServer drip("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nContent-Length: 200\r\n\r\n", 200, 1, 150);
+    QElapsedTimer timer;
+    timer.start();
+    const TResult r = Run(QStringLiteral("http://127.0.0.1:%1/api").arg(drip.Port()), {}, {}, 500);
+    QVERIFY2(!r.completed, "the dripping answer was waited for to its end");
+    QVERIFY2(r.error.contains(QStringLiteral("timed out")), qPrintable(r.error));
+    QVERIFY2(timer.elapsed() >= 2500 && timer.elapsed() < 10000 * TestSlack(),
+             qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(drip.BodyBytesSent() < 200);
+}
+
+void TestCloudHttp::oversizedAnswerIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    const qint64 size = TCloudHttpRequest::DefaultMaxContentSize * 32;
+    QTest::newRow("length announced") << "HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nContent-Length: " +
+                                             QByteArray::number(size) + "\r\n\r\n";
+    QTest::newRow("no length, until the connection ends")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nConnection: close\r\n\r\n");
+}
+
+void TestCloudHttp::oversizedAnswerIsRefused()
+{
+    QFETCH(QByteArray, head);
+    // Large enough that sending it all takes the server far longer than the client needs to stop.
+    const qint64 size = TCloudHttpRequest::DefaultMaxContentSize * 32;
+    TDripServer big(head, size, 256 * 1024, 1);
+    const TResult r = Run(QStringLiteral("http://127.0.0.1:%1/api").arg(big.Port()));
+    QVERIFY2(!r.completed, "the oversized answer was taken");
+    QVERIFY2(r.error.contains(QStringLiteral("larger than 4 MB")), qPrintable(r.error));
+    // Refused while it arrived, not after it was held whole.
+    QVERIFY2(big.BodyBytesSent() < size, qPrintable(QString::number(big.BodyBytesSent())));
 }
 
 void TestCloudHttp::untrustedCertificateIsRefused()

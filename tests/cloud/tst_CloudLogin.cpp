@@ -1,6 +1,7 @@
 #include "TRecordingLoginView.h"
 #include "TSilentServer.h"
 #include "TTestCertificates.h"
+#include "TTestSlack.h"
 #include "cloud/TClassFilter.h"
 #include "cloud/TCloudLogin.h"
 #include "cloud/TStatusMonitor.h"
@@ -10,6 +11,7 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QTcpServer>
@@ -67,6 +69,10 @@ private Q_SLOTS:
     void minVersionPrompt_data();
     void minVersionPrompt();
     void newAnswerReplacesClasses();
+    void hostileAnswerChangesNothing_data();
+    void hostileAnswerChangesNothing();
+    void credentialsOnlyForTheLoginOrigin_data();
+    void credentialsOnlyForTheLoginOrigin();
 
 private:
     void Login(TRecordingLoginView &view, TCloudLogin **loginOut = nullptr);
@@ -77,6 +83,10 @@ private:
     QString fAnswer;
     QHttpServerResponse::StatusCode fStatus = QHttpServerResponse::StatusCode::Ok;
     QString fSeenUserHash;
+    // A second server, on another port: the target of a redirect, asking for credentials.
+    QHttpServer fOther;
+    quint16 fOtherPort = 0;
+    QList<QByteArray> fOtherAuthorizations;
     SettingsStore fSettings;
     TEventLog fLog;
     std::unique_ptr<TStatusMonitor> fStatusMonitor;
@@ -100,9 +110,27 @@ void TestCloudLogin::initTestCase()
         response.addHeader("Location", "/loop/" + QByteArray::number(n + 1));
         return response;
     });
+    fServer.route("/moved/<arg>", [this](const QString &where, const QHttpServerRequest &request) {
+        QHttpServerResponse response(QHttpServerResponse::StatusCode::Found);
+        const QByteArray query = request.url().query(QUrl::FullyEncoded).toUtf8();
+        const QByteArray origin =
+            where == QLatin1String("away") ? "https://127.0.0.1:" + QByteArray::number(fOtherPort) : QByteArray();
+        response.addHeader("Location", origin + "/api/public/cloudapp?" + query);
+        return response;
+    });
     fServer.sslSetup(fCerts.ServerCertificate(), fCerts.ServerKey());
     fPort = fServer.listen(QHostAddress::LocalHost, 0);
     QVERIFY(fPort != 0);
+
+    fOther.route("/api/public/cloudapp", [this](const QHttpServerRequest &request) {
+        fOtherAuthorizations << request.value("Authorization");
+        QHttpServerResponse response("text/plain", "denied", QHttpServerResponse::StatusCode::Unauthorized);
+        response.addHeader("WWW-Authenticate", "Basic realm=\"Quenvar\"");
+        return response;
+    });
+    fOther.sslSetup(fCerts.ServerCertificate(), fCerts.ServerKey());
+    fOtherPort = fOther.listen(QHostAddress::LocalHost, 0);
+    QVERIFY(fOtherPort != 0);
 }
 
 void TestCloudLogin::init()
@@ -259,7 +287,7 @@ void TestCloudLogin::silentServerTimesOut()
     QElapsedTimer timer;
     timer.start();
     Login(view);
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 5000 * TestSlack(), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(view.Errors.size(), 1);
     QVERIFY(!view.Busy);
     QCOMPARE(fLog.Lines().filter(" Error returned: ").size(), errorsBefore + 1);
@@ -442,6 +470,84 @@ void TestCloudLogin::newAnswerReplacesClasses()
     Login(view);
     QVERIFY(view.Records.empty());
     QVERIFY(!view.ClassListVisible);
+}
+
+void TestCloudLogin::hostileAnswerChangesNothing_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("reason");
+    // 50,000 levels (350 KB) took 28 s to parse on the window's thread.
+    QTest::newRow("deep") << Answer(QStringLiteral("<a>").repeated(50000) + QStringLiteral("</a>").repeated(50000))
+                          << "nested deeper than 256 levels";
+    QFile doctype(QStringLiteral(QUENVAR_FIXTURES_DIR "/cloud/doctype_answer.xml"));
+    QVERIFY(doctype.open(QIODevice::ReadOnly));
+    QTest::newRow("document type with entities") << QString::fromUtf8(doctype.readAll()) << "declares a document type";
+}
+
+void TestCloudLogin::hostileAnswerChangesNothing()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, reason);
+    const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+    fAnswer =
+        Answer(QStringLiteral("<UserDisplayName>Anna Example</UserDisplayName><UpcomingClasses>%1</UpcomingClasses>")
+                   .arg(ClassXml("a", noon, noon)));
+    TRecordingLoginView view;
+    view.User = "anna";
+    view.Password = "secret";
+    view.LogPanel = true;
+    Login(view);
+    QCOMPARE(view.Records.size(), size_t(1));
+    const QString shownText = view.AnswerText;
+
+    fAnswer = answer;
+    QElapsedTimer timer;
+    timer.start();
+    Login(view);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(view.Errors.size(), 1);
+    QVERIFY2(view.Errors.first().contains(reason), qPrintable(view.Errors.first()));
+    // The classes, the name and the shown answer of the last good login stay.
+    QCOMPARE(view.Records.size(), size_t(1));
+    QVERIFY(view.IsLoggedOn);
+    QCOMPARE(view.DisplayName, QStringLiteral("Anna Example"));
+    QCOMPARE(view.AnswerText, shownText);
+    QVERIFY(fLog.Lines().last().contains(QStringLiteral("Answer refused: ")));
+}
+
+void TestCloudLogin::credentialsOnlyForTheLoginOrigin_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("foreign");
+    QTest::newRow("redirect within the origin") << "/moved/here" << false;
+    QTest::newRow("redirect to another port") << "/moved/away" << true;
+}
+
+void TestCloudLogin::credentialsOnlyForTheLoginOrigin()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, foreign);
+    fOtherAuthorizations.clear();
+    fSettings.WriteString(Key, "CloudUrl", QStringLiteral("https://127.0.0.1:%1%2").arg(fPort).arg(path));
+    TRecordingLoginView view;
+    view.User = "anna";
+    view.Password = "secret";
+    Login(view);
+    if (!foreign) {
+        QVERIFY2(view.Errors.isEmpty(), qPrintable(view.Errors.join(", ")));
+        QVERIFY(view.IsLoggedOn);
+        return;
+    }
+    // The other origin asked and got nothing: its 401 is the answer, and the log names who asked.
+    QVERIFY(!fOtherAuthorizations.isEmpty());
+    for (const QByteArray &authorization : std::as_const(fOtherAuthorizations))
+        QVERIFY2(authorization.isEmpty(), authorization.constData());
+    QCOMPARE(view.Errors, QStringList{"401=Unauthorized"});
+    QVERIFY(!view.IsLoggedOn);
+    const QString asked = QStringLiteral("Authentication requested by https://127.0.0.1:%1/").arg(fOtherPort);
+    QVERIFY2(std::any_of(fLog.Lines().cbegin(), fLog.Lines().cend(),
+                         [&](const QString &line) { return line.contains(asked); }),
+             qPrintable(fLog.Lines().join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestCloudLogin)

@@ -1,7 +1,9 @@
+#include "TTestSlack.h"
 #include "core/TEventLog.h"
 #include "platform/TProgramFolder.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -15,6 +17,10 @@ private Q_SLOTS:
     void lineIsLongTimeFollowedDirectlyByText();
     void linesAreKeptInOrder();
     void answerTree();
+    void deepAnswerTreeIsCut_data();
+    void deepAnswerTreeIsCut();
+    void savedLogIsPrivate_data();
+    void savedLogIsPrivate();
     void saveWritesMarkersAndCrLf();
     void saveBeforeAnyLoginHasNothingAfterSecondMarker();
     void saveToUnwritableFolderFails();
@@ -76,6 +82,92 @@ void TestEventLog::answerTree()
                                QStringLiteral("    CloudAppClassDto"),
                                QStringLiteral("      Code: C1")};
     QCOMPARE(tree, expected);
+}
+
+void TestEventLog::deepAnswerTreeIsCut_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("shownLevels");
+    QTest::addColumn<int>("summarised");
+    QTest::newRow("shallow: whole") << 5 << 5 << 0;
+    QTest::newRow("exactly the limit: whole") << TEventLog::MaxAnswerTreeDepth << TEventLog::MaxAnswerTreeDepth << 0;
+    QTest::newRow("one more: summarised") << TEventLog::MaxAnswerTreeDepth + 1 << TEventLog::MaxAnswerTreeDepth << 1;
+    // Deeper than any tree should be shown (building it in memory takes time of its own that grows fast).
+    QTest::newRow("deep: summarised") << 4000 << TEventLog::MaxAnswerTreeDepth << 4000 - TEventLog::MaxAnswerTreeDepth;
+}
+
+void TestEventLog::deepAnswerTreeIsCut()
+{
+    QFETCH(int, levels);
+    QFETCH(int, shownLevels);
+    QFETCH(int, summarised);
+    // Built in memory: a parser would refuse such a document before it got here.
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral("<L/>")));
+    QDomNode parent = doc.documentElement();
+    for (int i = 1; i < levels; ++i) {
+        QDomElement element = doc.createElement(QStringLiteral("L%1").arg(i));
+        parent.appendChild(element);
+        parent = element;
+    }
+    parent.appendChild(doc.createElement(QStringLiteral("Leaf"))).appendChild(doc.createTextNode("x"));
+    // The leaf adds one level of its own.
+    ++levels;
+    if (levels > TEventLog::MaxAnswerTreeDepth)
+        ++summarised;
+    else
+        ++shownLevels;
+
+    QElapsedTimer timer;
+    timer.start();
+    const QList<TLogTreeItem> tree = TEventLog::BuildAnswerTree(doc.childNodes());
+    QVERIFY2(timer.elapsed() < 2000 * TestSlack(), qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(tree.size(), 1);
+    int depth = 1;
+    const TLogTreeItem *item = &tree.first();
+    while (!item->children.isEmpty() && item->label != TEventLog::DeeperNodesLabel(summarised)) {
+        QCOMPARE(item->children.size(), 1);
+        item = &item->children.first();
+        ++depth;
+    }
+    if (summarised > 0) {
+        // The last shown level holds one item that counts what lies below it.
+        QCOMPARE(depth, shownLevels + 1);
+        QCOMPARE(item->label, TEventLog::DeeperNodesLabel(summarised));
+    } else {
+        QCOMPARE(depth, shownLevels);
+        QCOMPARE(item->label, QStringLiteral("Leaf: x"));
+    }
+}
+
+void TestEventLog::savedLogIsPrivate_data()
+{
+    QTest::addColumn<bool>("existsWide");
+    QTest::newRow("new file") << false;
+    QTest::newRow("older file readable by all") << true;
+}
+
+void TestEventLog::savedLogIsPrivate()
+{
+    QFETCH(bool, existsWide);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("app.log"));
+    const auto wide = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadOther | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    if (existsWide) {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QVERIFY(QFile::setPermissions(file, wide));
+    }
+    TEventLog log;
+    log.AddLogLine(QStringLiteral(" Login with abc"));
+    QString error;
+    QVERIFY2(log.SaveToFile(file, {QStringLiteral("<Password>pw</Password>")}, &error), qPrintable(error));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+    QVERIFY(QFile::permissions(file) & QFileDevice::ReadOwner);
 }
 
 void TestEventLog::saveWritesMarkersAndCrLf()

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void editByAnotherProcessIsSeenAtOnce();
     void classSettingBool_data();
     void classSettingBool();
+    void savedFileIsPrivate_data();
+    void savedFileIsPrivate();
 };
 
 void TestSettingsStore::init()
@@ -238,6 +240,42 @@ void TestSettingsStore::classSettingBool()
     QFETCH(bool, aDefault);
     QFETCH(bool, expected);
     QCOMPARE(ParseClassSettingBool(text, aDefault), expected);
+}
+
+void TestSettingsStore::savedFileIsPrivate_data()
+{
+    QTest::addColumn<bool>("existsWide");
+    QTest::newRow("first save") << false;
+    QTest::newRow("older file and folder open to all") << true;
+}
+
+void TestSettingsStore::savedFileIsPrivate()
+{
+    QFETCH(bool, existsWide);
+    const QString folder = QFileInfo(ConfPath()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    const auto readable = QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                          QFileDevice::ExeOther | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                          QFileDevice::ExeOwner;
+    QVERIFY(QFile::setPermissions(folder, readable));
+    if (existsWide) {
+        WriteRaw("[General]\nLanguage=1\n");
+        QVERIFY(QFile::setPermissions(ConfPath(), readable & ~QFileDevice::Permissions(QFileDevice::ExeOwner |
+                                                                                       QFileDevice::ExeGroup |
+                                                                                       QFileDevice::ExeOther)));
+    }
+    SettingsStore store;
+    store.WriteString(Key, "Settings", "1F2E4B4C3D");
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(ConfPath()) & others, QFileDevice::Permissions());
+    QCOMPARE(QFile::permissions(folder) & others, QFileDevice::Permissions());
+    QCOMPARE(store.ReadString(Key, "Settings", QString()), QStringLiteral("1F2E4B4C3D"));
+    if (existsWide)
+        QCOMPARE(store.ReadString(Key, "Language", QString()), QStringLiteral("1"));
+    // A later save through QSettings' atomic write keeps the mode.
+    store.WriteString(Key, "Settings", "");
+    QCOMPARE(QFile::permissions(ConfPath()) & others, QFileDevice::Permissions());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

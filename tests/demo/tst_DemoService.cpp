@@ -15,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void evaluationStored();
     void evaluationRefused_data();
     void evaluationRefused();
+    void oversizedRequestsRefusedAtTheGate_data();
+    void oversizedRequestsRefusedAtTheGate();
     void untrustedClientRefusesCertificate();
     void unknownPath();
     void plainHttp();
@@ -355,6 +358,48 @@ void TestDemoService::evaluationRefused_data()
                                   << QByteArray("application/x-www-form-urlencoded") << 415;
     QTest::newRow("single-byte code page") << anna << pass << TDemoTestClient::FeedbackBody("47103")
                                            << QByteArray("application/xml; charset=windows-1252") << 415;
+    // An external entity was taken, and the comment silently emptied.
+    QByteArray withEntity = TDemoTestClient::FeedbackBody("47103");
+    withEntity.replace("Groesse &amp; Tempo, tr\xE8s bien", "&x;");
+    QTest::newRow("external entity")
+        << anna << pass << "<!DOCTYPE QuenuFeedbackResource [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>" + withEntity
+        << QByteArray("application/xml") << 400;
+    QTest::newRow("body over 1 MB") << anna << pass
+                                    << QByteArray(2 * 1024 * 1024, ' ') + TDemoTestClient::FeedbackBody("47103")
+                                    << QByteArray("application/xml") << 413;
+}
+
+void TestDemoService::oversizedRequestsRefusedAtTheGate_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+    const QByteArray put = "PUT /api/public/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    // Announced and never sent: the answer must come before any of the body.
+    QTest::newRow("256 MB body") << put + "Content-Type: application/xml\r\nContent-Length: 268435456\r\n\r\n" << 413;
+    QTest::newRow("64 KB header") << put + "X-Filler: " + QByteArray(64 * 1024, 'a') + "\r\n\r\n" << 431;
+    QTest::newRow("16 KB address") << "GET /api/public/cloudapp?UserName=" + QByteArray(16 * 1024, 'a') +
+                                          " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                                   << 414;
+    QTest::newRow("body without a length") << put + "Transfer-Encoding: chunked\r\n\r\n" << 411;
+    QTest::newRow("malformed length") << put + "Content-Length: 12abc\r\n\r\n" << 400;
+}
+
+void TestDemoService::oversizedRequestsRefusedAtTheGate()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    QSslSocket socket;
+    QSslConfiguration tls = socket.sslConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(fService->CaFile()));
+    socket.setSslConfiguration(tls);
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), fService->Port());
+    // The service runs on this thread: wait by running the event loop, never by blocking it.
+    QTRY_VERIFY_WITH_TIMEOUT(socket.isEncrypted(), 10000);
+    socket.write(request);
+    QByteArray answer;
+    QTRY_VERIFY_WITH_TIMEOUT((answer += socket.readAll()).contains("\r\n\r\n"), 10000);
+    const QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(status) + " ";
+    QVERIFY2(answer.startsWith(statusLine), answer.left(200).constData());
 }
 
 void TestDemoService::evaluationRefused()

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 // Runs with TZ=Europe/Berlin and the en_GB locale.
 namespace {
 
@@ -26,6 +28,8 @@ class TestServiceDateTime : public QObject
 private Q_SLOTS:
     void serviceForm_data();
     void serviceForm();
+    void fractionRunningToTheEndReadsNothingBeyond_data();
+    void fractionRunningToTheEndReadsNothingBeyond();
     void fixedConventions_data();
     void fixedConventions();
     void utcToLocal_data();
@@ -103,6 +107,29 @@ void TestServiceDateTime::serviceForm()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(Show(ParseServiceDateTime(text)), expected);
+}
+
+void TestServiceDateTime::fractionRunningToTheEndReadsNothingBeyond_data()
+{
+    QTest::addColumn<QString>("beyond");
+    // What follows the value in memory: nothing, or what would read as an offset if it were looked at.
+    QTest::newRow("nothing") << "";
+    QTest::newRow("an offset") << "+02:00";
+    QTest::newRow("a zone mark") << "Z";
+}
+
+void TestServiceDateTime::fractionRunningToTheEndReadsNothingBeyond()
+{
+    QFETCH(QString, beyond);
+    // The value ends with its fraction; the view ends there even though more text follows in memory.
+    const QString value = QStringLiteral("2024-06-01T12:00:00.0000000");
+    const QString memory = value + beyond;
+    const QStringView view = QStringView(memory).first(value.size());
+    QCOMPARE(Show(ParseServiceDateTime(view)), QStringLiteral("2024-06-01 12:00:00"));
+    // Held in a buffer of exactly its own length, so a read past the end is a fault for the address sanitizer.
+    const std::unique_ptr<QChar[]> exact(new QChar[value.size()]);
+    std::copy(value.cbegin(), value.cend(), exact.get());
+    QCOMPARE(Show(ParseServiceDateTime(QStringView(exact.get(), value.size()))), QStringLiteral("2024-06-01 12:00:00"));
 }
 
 void TestServiceDateTime::fixedConventions_data()

@@ -2,6 +2,8 @@
 
 #include "TDemoAnswerBuilder.h"
 
+#include "core/XmlShape.h"
+
 #include <QDomDocument>
 #include <QStringDecoder>
 
@@ -92,6 +94,16 @@ QString TDemoFeedbackCheck::Check(const QByteArray &body, const QStringList &enr
     const QString text = decoder.decode(body);
     if (decoder.hasError())
         return QStringLiteral("The body is not valid UTF-8.");
+    // Refused before parsing, as the service does: a document type (whose entities could expand the body or
+    // reach outside it) and a nesting no evaluation has, which would hold every other client up.
+    switch (CheckXmlShape(text)) {
+    case TXmlShape::HasDoctype:
+        return QStringLiteral("The body declares a document type; evaluations have none.");
+    case TXmlShape::TooDeep:
+        return QStringLiteral("The body is nested deeper than %1 levels.").arg(MaxXmlDepth);
+    case TXmlShape::Acceptable:
+        break;
+    }
     QDomDocument document;
     QString parseError;
     int line = 0;

@@ -6,6 +6,8 @@
 #include <QMetaEnum>
 #include <QSslConfiguration>
 
+#include <optional>
+
 namespace {
 
 QString RequestLine(const QHttpServerRequest &request)
@@ -41,24 +43,33 @@ bool TDemoService::Start(QString *error)
         return false;
     }
     fServer = std::make_unique<QHttpServer>();
+    std::optional<QSslConfiguration> tls;
     if (!fOptions.PlainHttp) {
         TDemoCertificateMaker certificates(fOptions.DataDir());
         if (!certificates.Ensure(error))
             return false;
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(certificates.ServerCertificate());
-        tls.setPrivateKey(certificates.ServerKey());
-        tls.setProtocol(QSsl::TlsV1_2OrLater);
-        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-        fServer->sslSetup(tls);
+        tls = QSslConfiguration::defaultConfiguration();
+        tls->setLocalCertificate(certificates.ServerCertificate());
+        tls->setPrivateKey(certificates.ServerKey());
+        tls->setProtocol(QSsl::TlsV1_2OrLater);
+        tls->setPeerVerifyMode(QSslSocket::VerifyNone);
         fCaFile = certificates.CaFile();
     }
     fEndpoints.SetHelpDocuments(TDemoPdfMaker::Make(false), TDemoPdfMaker::Make(true));
     AddRoutes();
 
-    fPort = fServer->listen(QHostAddress::LocalHost, fOptions.Port);
+    // The HTTP server listens on a loopback port of its own; clients reach it only through the gate, which
+    // holds each request to the limits (and ends TLS) before passing it on.
+    const quint16 backendPort = fServer->listen(QHostAddress::LocalHost, 0);
+    fGate = std::make_unique<TDemoRequestGate>();
+    connect(fGate.get(), &TDemoRequestGate::Refused, this,
+            [this](const QString &line) { Q_EMIT Event(QStringLiteral("request refused at the gate: ") + line); });
+    fPort = backendPort == 0
+                ? 0
+                : fGate->Listen(QHostAddress::LocalHost, fOptions.Port, backendPort, tls ? &*tls : nullptr);
     if (fPort == 0) {
         *error = QStringLiteral("Cannot listen on 127.0.0.1 port %1 (in use?).").arg(fOptions.Port);
+        fGate.reset();
         fServer.reset();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "TDemoAnswerBuilder.h"
 #include "TDemoEndpoints.h"
 #include "TDemoFeedbackStore.h"
+#include "TDemoRequestGate.h"
 #include "TDemoServiceOptions.h"
 #include "TDemoUserTable.h"
 
@@ -44,6 +45,7 @@ private:
     TDemoFeedbackStore fStore;
     TDemoEndpoints fEndpoints;
     std::unique_ptr<QHttpServer> fServer;
+    std::unique_ptr<TDemoRequestGate> fGate;
     quint16 fPort = 0;
     QString fCaFile;
 };
