@@ -1,6 +1,7 @@
 # Common compile settings for every target of the project.
 function(quenvar_target_settings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local)
+    # -Wshadow=local is GCC's; clang (the sanitizer and fuzz builds) has no such option.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
     if(QUENVAR_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
