@@ -46,13 +46,14 @@ TClassMenu::TClassMenu(TQuenuCloudMain &window)
     , fWindow(window)
 {
     TMainComponents &c = fWindow.Components;
-    c.ListBoxClasses->viewport()->installEventFilter(this);
+    fViewport = c.ListBoxClasses->viewport();
+    fViewport->installEventFilter(this);
     connect(c.PopupMenuClasses, &QMenu::aboutToShow, this, &TClassMenu::PopupMenuClassesPopup);
 }
 
 bool TClassMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == fWindow.Components.ListBoxClasses->viewport()) {
+    if (watched == fViewport) {
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             ListBoxClassesMouseUp(mouse->button(), mouse->position().toPoint());

@@ -43,6 +43,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The list's viewport, compared by address only: the filter also sees its last events while it is destroyed.
+    QObject *fViewport = nullptr;
     void OpenMenuUnderButton(tQuenuClass *record);
     void OpenFeedback(tQuenuClass *record);
     void ShowStudents(tQuenuClass *record);

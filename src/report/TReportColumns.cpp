@@ -30,6 +30,16 @@ QList<const char *> TReportColumns::SearchColumns()
     return columns;
 }
 
+int TReportColumns::SearchColumnIndex(const char *name)
+{
+    const QList<const char *> columns = SearchColumns();
+    for (int i = 0; i < columns.size(); ++i) {
+        if (qstrcmp(columns.at(i), name) == 0)
+            return i;
+    }
+    return -1;
+}
+
 int TReportColumns::RatingColumnCount()
 {
     int count = 0;

@@ -27,6 +27,8 @@ const QList<const char *> &CommentColumns();
 
 // The columns a search reads, in this order: the rating columns of every section in order, then the comments.
 QList<const char *> SearchColumns();
+// The position of a column among SearchColumns(), found by its name (not by the address of its text); -1 if none.
+int SearchColumnIndex(const char *name);
 int RatingColumnCount();
 
 } // namespace TReportColumns

@@ -46,7 +46,7 @@ QList<TFixtureRow> WeekRows()
 QStringList Markers(TReportDataSource &source, const TReportFilter &filter, const QDate &start, const QDate &end,
                     bool *ok)
 {
-    const int liked = int(TReportColumns::SearchColumns().indexOf("FurtherComments_TextLiked"));
+    const int liked = TReportColumns::SearchColumnIndex("FurtherComments_TextLiked");
     QStringList markers;
     *ok = source.Search(filter, start, end, [&](const TReportRow &row) { markers << row.Text(liked); });
     return markers;

@@ -112,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(source.ListValues(TReportDataSource::TList::ClassCode, filter, &values));
         QCOMPARE(values, (QStringList{"abc", "DEF"}));
 
-        const int liked = int(TReportColumns::SearchColumns().indexOf("FurtherComments_TextLiked"));
+        const int liked = TReportColumns::SearchColumnIndex("FurtherComments_TextLiked");
         QStringList markers;
         QStringList ratings;
         QVERIFY2(source.Search(filter, QDate(2024, 3, 5), QDate(2024, 3, 12),
