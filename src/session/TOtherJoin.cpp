@@ -21,7 +21,12 @@ TOtherJoin::TOtherJoin(TContext context, QObject *parent)
     , fContext(std::move(context))
 {}
 
-TOtherJoin::~TOtherJoin() = default;
+TOtherJoin::~TOtherJoin()
+{
+    // Without a dialog parent (tests) nobody else frees the dialog.
+    if (fConnectRDP && !fConnectRDP->parent())
+        delete fConnectRDP.data();
+}
 
 TConnectRDP *TOtherJoin::ConnectRDP()
 {

@@ -1,8 +1,11 @@
 // The main window's title as the window manager gets it: the program on a virtual X display of its own, its
 // title read back from the X server. The platform adds the application's display name to window titles, which
 // the offscreen platform of the other window tests does not show.
+#include "TTestSlack.h"
+
 #include <QDir>
 #include <QFile>
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +84,12 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("DISPLAY"), fDisplay);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), fConfig.path());
+        // Under the sanitizers a full stack for every allocation makes the program's start take minutes; its title
+        // needs no such stacks.
+        QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        if (!asan.isEmpty())
+            environment.insert(QStringLiteral("ASAN_OPTIONS"), asan.replace(QStringLiteral("fast_unwind_on_malloc=0"),
+                                                                            QStringLiteral("fast_unwind_on_malloc=1")));
         app.setProcessEnvironment(environment);
         app.start(QStringLiteral(QUENVAR_APP), {});
         QVERIFY(app.waitForStarted(5000));
@@ -89,7 +98,7 @@ private Q_SLOTS:
             !(window = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                 QStringLiteral("--classname"), QStringLiteral("QuenvarUniversityCloudApp")}))
                  .isEmpty(),
-            20000);
+            20000 * TestSlack());
         const QString first = window.split(QLatin1Char('\n')).first();
         QCOMPARE(Xdotool({QStringLiteral("getwindowname"), first}), QStringLiteral("Quenvar University Cloud App"));
         Stop(app);

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace TSessionTestSupport;
@@ -178,12 +179,15 @@ private Q_SLOTS:
         TShellRecorder shell;
         auto window = LoggedOnWindow(&fLogins);
         TFakeRemoteDesktopControl *fake = Join(*window);
+        // The restart closes the window, which may release the control: its connect calls are counted by a spy
+        // that outlives it.
+        QSignalSpy connects(fake, &TFakeRemoteDesktopControl::ConnectCalled);
         window->Session().Clock().AddSeconds(20);
         fake->ScriptDisconnected(2308);
         Settle();
         QCOMPARE(shell.Calls().size(), 1);
         QCOMPARE(shell.Calls().first().kind, TShellRecorder::TCall::ProgramCall);
-        QCOMPARE(fake->ConnectCalls().size(), 1);
+        QCOMPARE(connects.size(), 0);
         QVERIFY(!window->isVisible());
     }
 
